@@ -1,0 +1,129 @@
+#include "cli/commands.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "core/files/plan_set_io.h"
+#include "core/workspace.h"
+
+namespace sorvanta::cli {
+
+namespace {
+
+void PrintMessage(std::ostream& err, const Status& status) {
+  err << "sorvanta-cli: " << status.message().text << "\n";
+}
+
+const char* OnOff(bool on) { return on ? "an" : "aus"; }
+
+void PrintPlan(const Workspace& ws, std::ostream& out) {
+  out << "Spielezahl: " << ws.gameCount << "\n";
+  out << "Tippplan (Tipps nach interner Tendenz):\n";
+  for (int game = 1; game <= ws.gameCount; ++game) {
+    TGameTips slot = ws.plan[game - 1];
+    SortDisplayOrder(slot);
+    SortTendencyOrder(slot);
+    out << "  Spiel " << (game < 10 ? " " : "") << game << ":";
+    bool any = false;
+    for (const auto& entry : slot.entries) {
+      if (!entry.Selected()) continue;
+      out << "  " << static_cast<int>(entry.sign) << " (" << static_cast<int>(entry.tendency)
+          << ")";
+      any = true;
+    }
+    if (!any) out << "  -";
+    out << "\n";
+  }
+  out << ws.StatusLine() << "\n";
+}
+
+void PrintFilters(const Workspace& ws, std::ostream& out) {
+  const FilterSettings& f = ws.filters;
+  std::size_t blocks = 0;
+  for (const auto& group : f.groups) blocks += group.blocks.size();
+  std::size_t sequences = 0;
+  for (const auto& group : f.sequenceGroups) sequences += group.sequences.size();
+  out << "Filtergruppen: " << f.groups.size() << ", Blöcke: " << blocks << "\n";
+  out << "Sequenzgruppen: " << f.sequenceGroups.size() << ", Sequenzen: " << sequences << "\n";
+  out << "Quotenfilter: " << OnOff(f.odds.IsActive()) << "\n";
+  for (int k = 0; k < kPercentFilterCount; ++k) {
+    out << "Proz. Filter " << k + 1 << ": " << OnOff(f.percent[k].IsActive())
+        << (f.percent[k].IsOrLinked() ? " (oder)" : "") << "\n";
+  }
+  out << "Prozentfiltervorgabe: " << f.globalPercentMinimum << " aus "
+      << ws.ActivePercentFilters() << "\n";
+  const auto& t = f.signChange;
+  out << "Tippzeichenwechsel: mindestens " << int{t.min1} << ", höchstens " << int{t.max1};
+  if (f.signChangeOr) out << " oder mindestens " << int{t.min2} << ", höchstens " << int{t.max2};
+  out << " (Modus " << int{t.mode} << ")\n";
+  const auto& r = f.seqRepeat;
+  out << "Sequenzwiederholung: " << OnOff(r.on);
+  if (r.on) {
+    static const char* kCounts[] = {"0", "1", "2", "3", "4", "5+"};
+    out << ", erlaubt:";
+    for (std::size_t i = 0; i < r.allowed.size(); ++i) {
+      if (r.allowed[i]) out << " " << kCounts[i];
+    }
+    if (r.cyclic) out << ", Schleife";
+  }
+  out << "\n";
+}
+
+}  // namespace
+
+void PrintHelp(std::ostream& out) {
+  out << "sorvanta-cli – Sorvanta ohne Fenster\n"
+         "\n"
+         "Aufruf:\n"
+         "  sorvanta-cli info SET.TTD\n"
+         "      Liest einen Tippplan mit Filtern (die fünf Dateien SET.TTD, .TbD, .blD, .seq,\n"
+         "      .tzw) wie \"Tippplan/Filter öffnen\" und zeigt Spielezahl, Tippplan,\n"
+         "      Vollsystem, Filtergruppen, Sequenzgruppen und welche Filter an sind.\n"
+         "  sorvanta-cli init DIR\n"
+         "      Legt im Ordner DIR die Arbeitsdateien an, die noch fehlen (schein.dat mit\n"
+         "      12 Reihen je Schein und einen leeren Tippplan AKTUELLEWOCHE.TTD mit Filtern).\n"
+         "  sorvanta-cli --help\n"
+         "      Zeigt diese Hilfe.\n"
+         "\n"
+         "Fehler werden auf der Standardfehlerausgabe gemeldet; der Rückgabewert ist dann\n"
+         "nicht 0 (1 für Datei- und Datenfehler, 2 für falsche Aufrufe).\n";
+}
+
+int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "sorvanta-cli: info erwartet genau einen Dateinamen (SET.TTD)\n";
+    return 2;
+  }
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, args[0]); !s) {
+    PrintMessage(err, s);
+    return 1;
+  }
+  out << "Tippplan: " << ws.files.plan << "\n";
+  PrintPlan(ws, out);
+  PrintFilters(ws, out);
+  return 0;
+}
+
+int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "sorvanta-cli: init erwartet genau einen Ordner\n";
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(args[0], ec);
+  if (ec) {
+    err << "sorvanta-cli: " << args[0] << ": Der Ordner kann nicht angelegt werden ("
+        << ec.message() << ")\n";
+    return 1;
+  }
+  const std::string dir = DataDirectoryFromSetting(args[0]);
+  if (Status s = CreateDefaultWorkFiles(dir); !s) {
+    PrintMessage(err, s);
+    return 1;
+  }
+  out << "Arbeitsdateien in " << dir << " sind bereit.\n";
+  return 0;
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,24 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace sorvanta::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintHelp(std::cerr);
+    return 2;
+  }
+  const std::string command = args.front();
+  args.erase(args.begin());
+  if (command == "--help" || command == "-h" || command == "help") {
+    PrintHelp(std::cout);
+    return 0;
+  }
+  if (command == "info") return RunInfo(args, std::cout, std::cerr);
+  if (command == "init") return RunInit(args, std::cout, std::cerr);
+  std::cerr << "sorvanta-cli: unbekannter Befehl \"" << command << "\" (siehe --help)\n";
+  return 2;
+}

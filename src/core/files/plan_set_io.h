@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/result.h"
+
+namespace sorvanta {
+
+struct Workspace;
+
+// "Tippplan/Filter öffnen": resets the groups and percent filters, then reads the tip plan,
+// filter group, sequence, odds and percent, and tip-sign change files in this order. Each file
+// is read whole and checked before anything of it is applied; the first file that cannot be
+// read or is damaged ends the command with its message, and what was read before stays.
+Status OpenPlanSet(Workspace& ws, const std::string& base);
+
+// "Tippplan/Filter speichern unter": writes the five files in the order tip plan, sequences,
+// tip-sign change, filter groups, odds and percent, and clears the modified flag.
+Status SavePlanSetAs(Workspace& ws, const std::string& base);
+
+enum class SaveOutcome { Saved, NeedsName, Failed };
+// "Tippplan/Filter speichern": as "speichern unter" under the plan's own name; a plan still
+// called "NEU" needs a name first (the caller asks and calls SavePlanSetAs).
+SaveOutcome SavePlanSet(Workspace& ws, Status& status);
+
+// The start-up reading of the work files: rows per coupon, tip plan, odds and percent records.
+// The first failure ends it with its message; what was read before stays.
+Status LoadStartupFiles(Workspace& ws);
+
+// Writes the work files a first start needs (coupon settings with 12 rows, an empty tip plan
+// set) into the data directory, leaving every file that exists alone.
+Status CreateDefaultWorkFiles(const std::string& dataDir);
+
+}  // namespace sorvanta

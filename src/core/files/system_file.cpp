@@ -1,0 +1,83 @@
+#include "core/files/system_file.h"
+
+#include "core/files/file_access.h"
+#include "core/texts.h"
+#include "core/workspace.h"
+
+namespace sorvanta {
+
+Message GameCountMismatchMessage() {
+  return Message{std::string(texts::kCaptionProblem), std::string(texts::kGameCountMismatch),
+                 MessageIcon::Error};
+}
+
+Status ParseSystemFile(const std::string& name, std::span<const std::uint8_t> bytes, int gameCount,
+                       TipSystem& out) {
+  if (gameCount <= 0 || bytes.size() % static_cast<std::size_t>(gameCount) != 0) {
+    return Status::Fail(GameCountMismatchMessage());
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] > 2) {
+      const std::size_t row = i / static_cast<std::size_t>(gameCount) + 1;
+      const std::size_t game = i % static_cast<std::size_t>(gameCount) + 1;
+      return Status::Fail(DamagedFileMessage(
+          name, "Byte " + std::to_string(i) + " (Reihe " + std::to_string(row) + ", Spiel " +
+                    std::to_string(game) + ") hat den Wert " + std::to_string(bytes[i]) +
+                    "; erlaubt sind nur 0, 1 und 2."));
+    }
+  }
+  TipSystem system(gameCount);
+  system.AppendRows(bytes);
+  out = std::move(system);
+  return Status::Ok();
+}
+
+Status ReadSystemFile(const std::string& path, int gameCount, TipSystem& out) {
+  std::vector<std::uint8_t> bytes;
+  if (Status s = ReadFileBytes(path, bytes); !s) return s;
+  return ParseSystemFile(path, bytes, gameCount, out);
+}
+
+Status WriteSystemFile(const std::string& path, const TipSystem& system) {
+  return WriteFileAtomically(path, system.Bytes());
+}
+
+Status AppendSystemFile(Workspace& ws, const std::string& path) {
+  ws.files.system = path;
+  if (!ws.system.Empty() && ws.system.RowLength() != ws.gameCount) {
+    return Status::Fail(GameCountMismatchMessage());
+  }
+  TipSystem loaded;
+  if (Status s = ReadSystemFile(path, ws.gameCount, loaded); !s) return s;
+  if (ws.system.Empty()) ws.system.Reset(ws.gameCount);
+  ws.system.AppendRows(loaded.Bytes());
+  return Status::Ok();
+}
+
+Status OpenSystemFile(Workspace& ws, const std::string& path) {
+  ws.ClearSystem();
+  return AppendSystemFile(ws, path);
+}
+
+Status SaveSystem(Workspace& ws) { return WriteSystemFile(ws.files.system, ws.system); }
+
+Status SaveSystemAs(Workspace& ws, const std::string& path) {
+  ws.files.system = path;
+  return SaveSystem(ws);
+}
+
+Status LoadForeignSystem(Workspace& ws, const std::string& path) {
+  DropForeignSystem(ws);
+  TipSystem loaded;
+  if (Status s = ReadSystemFile(path, ws.gameCount, loaded); !s) return s;
+  ws.foreign = std::move(loaded);
+  ws.foreignFileName = path;
+  return Status::Ok();
+}
+
+void DropForeignSystem(Workspace& ws) {
+  ws.foreign.Reset(ws.gameCount);
+  ws.foreignFileName.clear();
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/model/tip_system.h"
+#include "core/result.h"
+
+namespace sorvanta {
+
+struct Workspace;
+
+// The message for rows of another game count.
+Message GameCountMismatchMessage();
+
+// Rows of gameCount bytes back to back. A length that is not a multiple of the game count is
+// "Spielezahlen stimmen nicht überein"; a byte other than 0, 1, 2 is damage named by its offset.
+Status ParseSystemFile(const std::string& name, std::span<const std::uint8_t> bytes, int gameCount,
+                       TipSystem& out);
+// Reads a system file with the same rules.
+Status ReadSystemFile(const std::string& path, int gameCount, TipSystem& out);
+Status WriteSystemFile(const std::string& path, const TipSystem& system);
+
+// "System anhängen": the file name becomes the system file name; its rows are appended.
+Status AppendSystemFile(Workspace& ws, const std::string& path);
+// "System öffnen": the system is discarded, then as "System anhängen".
+Status OpenSystemFile(Workspace& ws, const std::string& path);
+// "System speichern" and "System speichern unter".
+Status SaveSystem(Workspace& ws);
+Status SaveSystemAs(Workspace& ws, const std::string& path);
+
+// "Fremdsystem geladen:": the foreign system is discarded, then read from the file. On failure
+// it stays empty.
+Status LoadForeignSystem(Workspace& ws, const std::string& path);
+void DropForeignSystem(Workspace& ws);
+
+}  // namespace sorvanta

@@ -1,0 +1,86 @@
+#include "core/filters/group_lists.h"
+
+#include <algorithm>
+
+namespace sorvanta {
+
+namespace {
+
+void ClampBounds(std::int32_t& minimum, std::int32_t& maximum, int limit) {
+  if (limit == 0) {
+    minimum = 0;
+    maximum = 0;
+    return;
+  }
+  minimum = std::clamp(minimum, 0, limit);
+  maximum = std::clamp(maximum, 0, limit);
+}
+
+template <class Group>
+bool DeleteCurrent(std::vector<Group>& groups, std::size_t& current) {
+  if (groups.size() < 2) return false;
+  groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(std::min(current, groups.size() - 1)));
+  current = 0;
+  return true;
+}
+
+}  // namespace
+
+int RebuildBlockList(TTippfiltertyp& group) {
+  int limit = 0;
+  for (const auto& block : group.blocks) limit += block.active != 0 && block.orLink != 1 ? 1 : 0;
+  ClampBounds(group.minHitBlocks, group.maxHitBlocks, limit);
+  return limit;
+}
+
+int RebuildSequenceList(TSeqgruptyp& group) {
+  int limit = 0;
+  for (const auto& seq : group.sequences) limit += seq.active == 1 && seq.orLink != 1 ? 1 : 0;
+  ClampBounds(group.minHitSequences, group.maxHitSequences, limit);
+  return limit;
+}
+
+void AddFilterGroup(FilterSettings& filters) {
+  filters.groups.emplace_back();
+  filters.currentGroup = filters.groups.size() - 1;
+}
+
+bool DeleteFilterGroup(FilterSettings& filters) {
+  return DeleteCurrent(filters.groups, filters.currentGroup);
+}
+
+void ResetFilterGroups(FilterSettings& filters) {
+  while (DeleteFilterGroup(filters)) {
+  }
+  filters.currentGroup = 0;
+  TTippfiltertyp& group = filters.groups.front();
+  group.blocks.clear();
+  group.percentBounds = TTippfiltertyp::DefaultPercentBounds();
+  RebuildBlockList(group);
+}
+
+void AddSequenceGroup(FilterSettings& filters) {
+  filters.sequenceGroups.emplace_back();
+  filters.currentSequenceGroup = filters.sequenceGroups.size() - 1;
+}
+
+bool DeleteSequenceGroup(FilterSettings& filters) {
+  return DeleteCurrent(filters.sequenceGroups, filters.currentSequenceGroup);
+}
+
+void ResetSequenceGroups(FilterSettings& filters) {
+  while (DeleteSequenceGroup(filters)) {
+  }
+  filters.currentSequenceGroup = 0;
+  TSeqgruptyp& group = filters.sequenceGroups.front();
+  group.sequences.clear();
+  RebuildSequenceList(group);
+}
+
+int RecountActivePercent(FilterSettings& filters) {
+  const int n = ActivePercentCount(filters.percent);
+  filters.globalPercentMinimum = n;
+  return n;
+}
+
+}  // namespace sorvanta

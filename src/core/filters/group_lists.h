@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/filters/records.h"
+
+namespace sorvanta {
+
+// The data part of a block list rebuild: the number of active blocks that are not or-linked is
+// the upper limit of the group's hit-block bounds; both bounds are held within 0..limit (and are
+// 0 when it is 0). Returns the limit for the spin edits.
+int RebuildBlockList(TTippfiltertyp& group);
+// The same for a sequence group: active sequences (active byte 1) that are not or-linked.
+int RebuildSequenceList(TSeqgruptyp& group);
+
+// Appends a group with defaults and makes it current.
+void AddFilterGroup(FilterSettings& filters);
+// Drops the current group when there are two or more; the first group becomes current.
+// Returns false when nothing was deleted.
+bool DeleteFilterGroup(FilterSettings& filters);
+// Deletes the current group until one is left, then empties that one's blocks and resets its
+// percent bounds; its other fields stay.
+void ResetFilterGroups(FilterSettings& filters);
+
+void AddSequenceGroup(FilterSettings& filters);
+bool DeleteSequenceGroup(FilterSettings& filters);
+void ResetSequenceGroups(FilterSettings& filters);
+
+// Recounts the active percent filters N; the global percent minimum becomes N.
+int RecountActivePercent(FilterSettings& filters);
+
+}  // namespace sorvanta

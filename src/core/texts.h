@@ -1,0 +1,47 @@
+#pragma once
+
+// Every text the user sees, once. The German texts are the program's own and stay verbatim.
+
+#include <string_view>
+
+namespace sorvanta::texts {
+
+// Tip plan and status line.
+inline constexpr std::string_view kFullSystemPrefix = "VOLLSYSTEM: ";
+inline constexpr std::string_view kFullSystemSuffix = " Reihen";
+inline constexpr std::string_view kPlanIncomplete = "Es Fehlen noch Tips";
+inline constexpr std::string_view kTitleLoadedPrefix = "RIZIVUR: ";
+inline constexpr std::string_view kTitleNewPrefix = "RIZIVUR ";
+inline constexpr std::string_view kTitleInitial = "RIZIVUR";
+inline constexpr std::string_view kNewPlanName = "NEU";
+inline constexpr std::string_view kRowCountPrefix = "Systemgröße:";
+
+// Work files.
+inline constexpr std::string_view kWorkPlanFile = "AKTUELLEWOCHE.TTD";
+inline constexpr std::string_view kWorkFilterGroupFile = "aktuellewoche.tbd";
+inline constexpr std::string_view kWorkOddsPercentFile = "aktuelleWoche.bld";
+inline constexpr std::string_view kWorkSystemFile = "meintip.prd";
+inline constexpr std::string_view kCouponSettingsFile = "schein.dat";
+inline constexpr std::string_view kCompareScratchFile = "Arbeits.dat";
+inline constexpr std::string_view kOpenDialogDefaultName = "aktuellewoche.ttd";
+inline constexpr std::string_view kPlanExtension = "TTD";
+
+// Captions of message boxes.
+inline constexpr std::string_view kCaptionProblem = "Problem";
+inline constexpr std::string_view kCaptionQuestion = "Frage";
+inline constexpr std::string_view kCaptionFileError = "Dateifehler";
+
+// Messages.
+inline constexpr std::string_view kGameCountMismatch = "Spielezahlen stimmen nicht überein";
+inline constexpr std::string_view kAskSavePlan = "Sollen Tippplan/-filter gespeichert werden?";
+
+// Input/output errors; the file name is put in front, the reason behind.
+inline constexpr std::string_view kFileNotFound = "Die Datei wurde nicht gefunden.";
+inline constexpr std::string_view kFileNotReadable = "Die Datei kann nicht gelesen werden.";
+inline constexpr std::string_view kFileNotWritable = "Die Datei kann nicht geschrieben werden.";
+inline constexpr std::string_view kFileDamaged = "Die Datei ist beschädigt: ";
+inline constexpr std::string_view kBadPlanName =
+    "Der Dateiname muss mit einem Punkt und einer dreistelligen Endung schließen (z. B. "
+    "woche.TTD).";
+
+}  // namespace sorvanta::texts

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/filters/records.h"
+#include "core/model/game_record.h"
+#include "core/model/tip_plan.h"
+#include "core/model/tip_system.h"
+
+namespace sorvanta {
+
+// Where the work files live and what they are called.
+struct FileNames {
+  std::string dataDir;  // empty, or ends with "/"
+  std::string plan;     // "NEU" while the plan has never been stored
+  std::string filterGroups;
+  std::string oddsPercent;
+  std::string system;
+  std::string couponSettings;
+};
+
+// The data directory from the "PATH" setting: the value plus "/", or empty (the working
+// directory) when the setting is missing.
+std::string DataDirectoryFromSetting(const std::optional<std::string>& pathValue);
+FileNames WorkFileNames(const std::string& dataDir);
+
+// The one model the main window (or the command-line front end) owns for the whole run.
+struct Workspace {
+  int gameCount = kMinGames;
+  TipPlan plan = DefaultTipPlan();
+  TipPlanStream planStream;
+  TipSystem system{kMinGames};
+  TipSystem foreign{kMinGames};
+  std::string foreignFileName;
+  FilterSettings filters;
+  int centralMin = 0;  // the central target spin edits
+  int centralMax = kMinGames;
+  FileNames files = WorkFileNames("");
+  int rowsPerCoupon = 12;
+  bool modified = false;
+  std::string planTitle{"RIZIVUR"};
+
+  explicit Workspace(const std::string& dataDir = "") : files(WorkFileNames(dataDir)) {}
+
+  FullSystemCount FullSystem() const { return CountFullSystem(plan, gameCount); }
+  // The status line: the full-system text.
+  std::string StatusLine() const { return FullSystemText(FullSystem()); }
+  // Percent filters that are on and not or-linked ("aus " + N).
+  int ActivePercentFilters() const { return ActivePercentCount(filters.percent); }
+  // Empties the system; it then takes rows of the current game count.
+  void ClearSystem() { system.Reset(gameCount); }
+};
+
+// Applies a loaded tip plan stream: game count, slots, title.
+void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName);
+
+// "Neu": percent filters reset, groups reduced to one empty group, tip plan default with a
+// stream of game-count default records, system cleared, plan name "NEU"; the odds record and
+// the game count stay. Sets the modified flag.
+void NewPlan(Workspace& ws);
+
+}  // namespace sorvanta

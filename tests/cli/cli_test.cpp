@@ -1,0 +1,92 @@
+// The command-line front end, run as a user runs it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "core/files/plan_set_io.h"
+#include "core/workspace.h"
+#include "tests/test_support.h"
+
+namespace sorvanta {
+namespace {
+
+struct CliRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(const std::string& args) {
+  test::TempDir capture;
+  const std::string command = std::string(SORVANTA_CLI_PATH) + " " + args + " >" +
+                              capture.File("out") + " 2>" + capture.File("err");
+  const int status = std::system(command.c_str());
+  auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(test::ReadAll(capture.File("out"))),
+          text(test::ReadAll(capture.File("err")))};
+}
+
+TEST(Cli, HelpNamesEveryCommand) {
+  const CliRun run = RunCli("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* command : {"info", "init", "--help"}) {
+    EXPECT_NE(run.out.find(command), std::string::npos) << command;
+  }
+}
+
+TEST(Cli, InfoShowsPlanAndFilters) {
+  test::TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  ws.plan[0].EntryOf(1).tendency = 5;
+  ws.plan[0].EntryOf(2).tendency = 7;
+  for (int g = 2; g <= 11; ++g) ws.plan[g - 1].EntryOf(0).tendency = 1;
+  ws.plan[1].EntryOf(1).tendency = 2;
+  ws.filters.percent[1].active = 1;
+  ws.filters.globalPercentMinimum = 1;
+  ws.filters.groups.resize(2);
+  ws.filters.groups[1].blocks.resize(3);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("woche.TTD")));
+
+  const CliRun run = RunCli("info " + dir.File("woche.TTD"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Spielezahl: 11"), std::string::npos);
+  EXPECT_NE(run.out.find("Spiel  1:  2 (7)  1 (5)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Spiel 11:  0 (1)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("VOLLSYSTEM: 4 Reihen"), std::string::npos);
+  EXPECT_NE(run.out.find("Filtergruppen: 2, Blöcke: 3"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Proz. Filter 2: an"), std::string::npos);
+  EXPECT_NE(run.out.find("Prozentfiltervorgabe: 1 aus 1"), std::string::npos) << run.out;
+}
+
+TEST(Cli, ErrorsGoToStandardErrorWithANonZeroCode) {
+  test::TempDir dir;
+  const CliRun missing = RunCli("info " + dir.File("fehlt.TTD"));
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.out.empty());
+  EXPECT_NE(missing.err.find("fehlt.TTD"), std::string::npos);
+
+  test::WriteAll(dir.File("kaputt.TTD"), std::vector<std::uint8_t>(100));
+  const CliRun damaged = RunCli("info " + dir.File("kaputt.TTD"));
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_NE(damaged.err.find("Vielfaches von 84"), std::string::npos);
+
+  EXPECT_EQ(RunCli("info").exitCode, 2);
+  EXPECT_EQ(RunCli("gibtsnicht").exitCode, 2);
+  EXPECT_EQ(RunCli("").exitCode, 2);
+}
+
+TEST(Cli, InitPreparesADataDirectoryThatStartsCleanly) {
+  test::TempDir dir;
+  const CliRun run = RunCli("init " + dir.File("daten"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Workspace ws(dir.File("daten") + "/");
+  EXPECT_TRUE(LoadStartupFiles(ws));
+  EXPECT_EQ(test::ReadAll(dir.File("daten/schein.dat")).size(), 28u);
+  EXPECT_EQ(RunCli("info " + dir.File("daten/AKTUELLEWOCHE.TTD")).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace sorvanta

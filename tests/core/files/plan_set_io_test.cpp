@@ -1,0 +1,357 @@
+#include "core/files/plan_set_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/files/coupon_settings.h"
+#include "core/files/plan_set_format.h"
+#include "core/filters/group_lists.h"
+#include "core/workspace.h"
+#include "tests/core/files/random_settings.h"
+#include "tests/test_support.h"
+
+namespace sorvanta {
+namespace {
+
+using test::FileNamesIn;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
+
+void SelectTips(Workspace& ws, int game, std::initializer_list<std::pair<int, int>> tips) {
+  for (auto [sign, tendency] : tips) {
+    ws.plan[game - 1].EntryOf(static_cast<TipSign>(sign)).tendency =
+        static_cast<std::int8_t>(tendency);
+  }
+}
+
+// Per slot the tendencies of signs 0, 1, 2, whatever order the entries stand in.
+std::vector<int> TendenciesBySign(const TipPlan& plan) {
+  std::vector<int> out;
+  for (const auto& slot : plan) {
+    for (TipSign sign = 0; sign < 3; ++sign) out.push_back(slot.EntryOf(sign).tendency);
+  }
+  return out;
+}
+
+// A workspace as a user leaves it after an evening: 12 games, groups with blocks, sequences,
+// percent filters and odds, every stored setting off its default.
+Workspace UsedWorkspace() {
+  Workspace ws;
+  ws.gameCount = 12;
+  ResizePlanStream(ws.planStream, 12);
+  for (int g = 1; g <= 12; ++g) SelectTips(ws, g, {{1, 5}});
+  SelectTips(ws, 2, {{0, 3}, {2, 1}});
+  SelectTips(ws, 7, {{2, 9}});
+  for (auto& slot : ws.plan) SortDisplayOrder(slot);  // as the editor leaves them
+  std::mt19937 random(7);
+  ws.filters = test::RandomFilterSettings(random);
+  ws.filters.groups.resize(3);
+  ws.filters.groups[1].blocks.clear();
+  for (auto& g : ws.filters.groups) RebuildBlockList(g);  // keep bounds as a reload leaves them
+  for (auto& g : ws.filters.sequenceGroups) RebuildSequenceList(g);
+  ws.filters.signChange = {2, 9, 1, 8, 1};
+  ws.filters.signChangeOr = true;
+  ws.filters.percent = {};
+  ws.filters.percent[0].active = 1;
+  ws.filters.percent[1].active = 1;
+  ws.filters.percent[3].active = 1;
+  ws.filters.percent[3].upper = 55.5;
+  ws.filters.globalPercentMinimum = 2;  // "2 aus 3"
+  return ws;
+}
+
+TEST(SavePlanSetAs, WritesTheFiveFilesWithTheirSizes) {
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("woche.TTD")));
+  EXPECT_EQ(FileNamesIn(dir.Path()),
+            (std::vector<std::string>{"woche.TTD", "woche.TbD", "woche.blD", "woche.seq",
+                                      "woche.tzw"}));
+  EXPECT_EQ(ReadAll(dir.File("woche.TTD")).size(), 11u * 84);
+  EXPECT_EQ(ReadAll(dir.File("woche.TbD")).size(), 82u);
+  EXPECT_EQ(ReadAll(dir.File("woche.seq")).size(), 14u);
+  EXPECT_EQ(ReadAll(dir.File("woche.blD")).size(), 2136u);
+  EXPECT_EQ(ReadAll(dir.File("woche.tzw")).size(), 14u);
+  EXPECT_EQ(ws.files.plan, dir.File("woche.TTD"));
+  EXPECT_FALSE(ws.modified);
+}
+
+TEST(SavePlanSetAs, NameWithoutExtensionGetsTTD) {
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("samstag")));
+  EXPECT_EQ(ws.files.plan, dir.File("samstag.TTD"));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("samstag.TbD")));
+}
+
+TEST(OpenPlanSet, ReadsBackWhatWasSaved) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  const std::size_t blocks = saved.filters.groups[0].blocks.size() +
+                             saved.filters.groups[2].blocks.size();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("woche.TTD")));
+  EXPECT_EQ(ReadAll(dir.File("woche.TbD")).size(), 3 * 82 + 48 * blocks);
+
+  Workspace opened;
+  ASSERT_TRUE(OpenPlanSet(opened, dir.File("woche.TTD")));
+  EXPECT_EQ(opened.gameCount, 12);
+  EXPECT_EQ(TendenciesBySign(opened.plan), TendenciesBySign(saved.plan));
+  EXPECT_EQ(opened.planStream, saved.planStream);
+  EXPECT_EQ(opened.StatusLine(), "VOLLSYSTEM: 6 Reihen");
+  EXPECT_EQ(opened.planTitle, "RIZIVUR: " + dir.File("woche.TTD"));
+  EXPECT_EQ(opened.filters.groups, saved.filters.groups);
+  EXPECT_EQ(opened.filters.sequenceGroups, saved.filters.sequenceGroups);
+  EXPECT_EQ(opened.filters.odds, saved.filters.odds);
+  EXPECT_EQ(opened.filters.percent, saved.filters.percent);
+  EXPECT_EQ(opened.filters.seqRepeat, saved.filters.seqRepeat);
+  EXPECT_TRUE(opened.filters.signChangeOr);
+  EXPECT_EQ(opened.filters.signChange, (TSignChangeSettings{2, 9, 1, 8, 1}));
+  EXPECT_EQ(opened.filters.globalPercentMinimum, 2);  // "2 aus 3" stays "2 aus 3"
+  EXPECT_EQ(opened.centralMax, 12);
+  EXPECT_EQ(opened.filters.currentGroup, 2u);
+
+  // Saving the opened set again gives the same bytes.
+  TempDir again;
+  ASSERT_TRUE(SavePlanSetAs(opened, again.File("woche.TTD")));
+  for (const char* name : {"woche.TTD", "woche.TbD", "woche.blD", "woche.seq", "woche.tzw"}) {
+    EXPECT_EQ(ReadAll(again.File(name)), ReadAll(dir.File(name))) << name;
+  }
+}
+
+TEST(OpenPlanSet, OderBoxSurvivesAGuaranteeComputation) {
+  struct Case {
+    bool oder;
+    std::uint8_t mode;  // as a guarantee computation leaves it
+    bool reopenedOder;
+    std::uint8_t reopenedMode;
+  };
+  const Case cases[] = {{true, 2, true, 1}, {true, 0, true, 1}, {false, 1, false, 0},
+                        {false, 0, false, 0}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    Workspace ws;
+    NewPlan(ws);
+    ws.filters.signChangeOr = c.oder;
+    ws.filters.signChange.mode = c.mode;
+    ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+    Workspace opened;
+    ASSERT_TRUE(OpenPlanSet(opened, dir.File("w.TTD")));
+    EXPECT_EQ(opened.filters.signChangeOr, c.reopenedOder);
+    EXPECT_EQ(opened.filters.signChange.mode, c.reopenedMode);
+  }
+  // A file written before keeps reading as it did: byte 4 = 2 is mode 2 with the box clear.
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  auto tzw = ReadAll(dir.File("w.tzw"));
+  tzw[4] = 2;
+  WriteAll(dir.File("w.tzw"), tzw);
+  Workspace opened;
+  ASSERT_TRUE(OpenPlanSet(opened, dir.File("w.TTD")));
+  EXPECT_FALSE(opened.filters.signChangeOr);
+  EXPECT_EQ(opened.filters.signChange.mode, 2);
+}
+
+TEST(OpenPlanSet, StoredPercentMinimumIsKeptUpToTheActiveCount) {
+  struct Case {
+    std::uint8_t stored;
+    int expected;
+  };
+  for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{4, 3}, Case{255, 3}}) {
+    TempDir dir;
+    Workspace ws = UsedWorkspace();  // three active percent filters
+    ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+    auto tzw = ReadAll(dir.File("w.tzw"));
+    tzw[5] = c.stored;
+    WriteAll(dir.File("w.tzw"), tzw);
+    Workspace opened;
+    ASSERT_TRUE(OpenPlanSet(opened, dir.File("w.TTD")));
+    EXPECT_EQ(opened.filters.globalPercentMinimum, c.expected) << int{c.stored};
+  }
+  // Without byte 5 the minimum is the active count.
+  TempDir dir;
+  Workspace ws = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  auto tzw = ReadAll(dir.File("w.tzw"));
+  tzw.resize(5);
+  WriteAll(dir.File("w.tzw"), tzw);
+  Workspace opened;
+  opened.filters.seqRepeat.on = true;
+  ASSERT_TRUE(OpenPlanSet(opened, dir.File("w.TTD")));
+  EXPECT_EQ(opened.filters.globalPercentMinimum, 3);
+  EXPECT_TRUE(opened.filters.seqRepeat.on);  // a 5-byte file leaves the repetition boxes alone
+}
+
+TEST(OpenPlanSet, StopsAtTheFirstBadFileKeepingWhatWasRead) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  std::filesystem::remove(dir.File("w.seq"));
+
+  Workspace ws;
+  ws.filters.percent[2].active = 1;
+  const Status s = OpenPlanSet(ws, dir.File("w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("w.seq"), std::string::npos);
+  EXPECT_EQ(ws.gameCount, 12);                             // the tip plan was read
+  EXPECT_EQ(ws.filters.groups, saved.filters.groups);      // so were the groups
+  EXPECT_EQ(ws.filters.sequenceGroups.size(), 1u);         // sequences stay reset
+  EXPECT_TRUE(ws.filters.sequenceGroups[0].sequences.empty());
+  EXPECT_FALSE(ws.filters.percent[2].IsActive());          // percent filters were reset
+  EXPECT_EQ(ws.filters.odds, DefaultOddsRecord());         // and the odds never read
+}
+
+TEST(OpenPlanSet, DamagedGroupFileAppliesNothingOfIt) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  auto tbd = ReadAll(dir.File("w.TbD"));
+  tbd.resize(tbd.size() - 1);
+  WriteAll(dir.File("w.TbD"), tbd);
+  Workspace ws;
+  const Status s = OpenPlanSet(ws, dir.File("w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("w.TbD"), std::string::npos);
+  ASSERT_EQ(ws.filters.groups.size(), 1u);
+  EXPECT_TRUE(ws.filters.groups[0].blocks.empty());
+}
+
+TEST(OpenPlanSet, MissingOddsFileIsCreatedEmptyAndPercentFiltersStayReset) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  std::filesystem::remove(dir.File("w.blD"));
+  Workspace ws;
+  ASSERT_TRUE(OpenPlanSet(ws, dir.File("w.TTD")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("w.blD")));
+  EXPECT_EQ(ReadAll(dir.File("w.blD")).size(), 0u);
+  for (const auto& p : ws.filters.percent) {
+    EXPECT_FALSE(p.IsActive());
+    EXPECT_EQ(p.upper, 100.0);
+  }
+  EXPECT_EQ(ws.filters.globalPercentMinimum, 0);
+}
+
+TEST(OpenPlanSet, RejectsBadPlanFiles) {
+  TempDir dir;
+  Workspace saved;
+  NewPlan(saved);
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  WriteAll(dir.File("w.TTD"), std::vector<std::uint8_t>(84 * 15));
+  Workspace ws;
+  const Status s = OpenPlanSet(ws, dir.File("w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("15 Spiele"), std::string::npos);
+  EXPECT_EQ(ws.gameCount, 11);
+  EXPECT_EQ(ws.plan, DefaultTipPlan());
+
+  const Status missing = OpenPlanSet(ws, dir.File("nichtda.TTD"));
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.message().text.find("nichtda.TTD"), std::string::npos);
+}
+
+TEST(SavePlanSetAs, KeepsTheTailOfALongerSignChangeFile) {
+  TempDir dir;
+  std::vector<std::uint8_t> old(20, 0xEE);
+  WriteAll(dir.File("w.tzw"), old);
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  const auto tzw = ReadAll(dir.File("w.tzw"));
+  ASSERT_EQ(tzw.size(), 20u);
+  EXPECT_EQ(tzw[1], 10);
+  for (std::size_t i = 14; i < 20; ++i) EXPECT_EQ(tzw[i], 0xEE);
+}
+
+TEST(SavePlanSetAs, ReportsAFolderThatCannotBeWritten) {
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  const Status s = SavePlanSetAs(ws, dir.File("fehlt/w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("fehlt/w.TTD"), std::string::npos);
+  EXPECT_TRUE(ws.modified);
+}
+
+TEST(SavePlanSet, AsksForANameOnlyWhileThePlanIsNew) {
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  Status status;
+  EXPECT_EQ(SavePlanSet(ws, status), SaveOutcome::NeedsName);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  ws.modified = true;
+  EXPECT_EQ(SavePlanSet(ws, status), SaveOutcome::Saved);
+  EXPECT_FALSE(ws.modified);
+}
+
+// The work files are named in three spellings that differ in case only; on a file system that
+// tells case apart they must still be one set.
+TEST(WorkFiles, NamesThatDifferInCaseFindTheSameFiles) {
+  TempDir dir;
+  ASSERT_TRUE(CreateDefaultWorkFiles(dir.Dir()));
+  const auto created = FileNamesIn(dir.Path());
+  EXPECT_EQ(created, (std::vector<std::string>{"AKTUELLEWOCHE.TTD", "AKTUELLEWOCHE.TbD",
+                                               "AKTUELLEWOCHE.blD", "AKTUELLEWOCHE.seq",
+                                               "AKTUELLEWOCHE.tzw", "schein.dat"}));
+  Workspace ws(dir.Dir());
+  EXPECT_EQ(ws.files.oddsPercent, dir.Dir() + "aktuelleWoche.bld");
+  ASSERT_TRUE(LoadStartupFiles(ws));  // reads "aktuelleWoche.bld" from "AKTUELLEWOCHE.blD"
+
+  // Opening with the dialog's default name, then saving, writes into the existing files.
+  ASSERT_TRUE(OpenPlanSet(ws, dir.Dir() + "aktuellewoche.ttd"));
+  SelectTips(ws, 1, {{1, 4}});
+  ASSERT_TRUE(SavePlanSetAs(ws, ws.files.plan));
+  EXPECT_EQ(FileNamesIn(dir.Path()), created);
+  Workspace again(dir.Dir());
+  ASSERT_TRUE(LoadStartupFiles(again));
+  EXPECT_EQ(again.plan[0].EntryOf(1).tendency, 4);
+  EXPECT_EQ(again.files.plan, dir.Dir() + "AKTUELLEWOCHE.TTD");
+}
+
+TEST(LoadStartupFiles, AppliesTheWorkFilesInOrder) {
+  TempDir dir;
+  ASSERT_TRUE(CreateDefaultWorkFiles(dir.Dir()));
+  Workspace ws(dir.Dir());
+  ASSERT_TRUE(LoadStartupFiles(ws));
+  EXPECT_EQ(ws.rowsPerCoupon, 12);
+  EXPECT_EQ(ws.gameCount, 11);
+  EXPECT_EQ(ws.StatusLine(), "Es Fehlen noch Tips");
+  EXPECT_EQ(ws.planTitle, "RIZIVUR: " + dir.Dir() + "AKTUELLEWOCHE.TTD");
+
+  for (const auto& [stored, expected] : {std::pair{8, 8}, {7, 12}, {6, 6}, {12, 12}}) {
+    ASSERT_TRUE(StoreRowsPerCoupon(dir.File("schein.dat"), stored));
+    Workspace w(dir.Dir());
+    ASSERT_TRUE(LoadStartupFiles(w));
+    EXPECT_EQ(w.rowsPerCoupon, expected) << stored;
+  }
+
+  std::filesystem::remove(dir.File("AKTUELLEWOCHE.TTD"));
+  Workspace noPlan(dir.Dir());
+  const Status s = LoadStartupFiles(noPlan);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("AKTUELLEWOCHE.TTD"), std::string::npos);
+  EXPECT_EQ(noPlan.gameCount, 11);
+  EXPECT_EQ(noPlan.plan, DefaultTipPlan());
+
+  std::filesystem::remove(dir.File("schein.dat"));
+  Workspace noCoupon(dir.Dir());
+  EXPECT_FALSE(LoadStartupFiles(noCoupon));
+}
+
+TEST(CreateDefaultWorkFiles, LeavesExistingFilesAlone) {
+  TempDir dir;
+  WriteAll(dir.File("schein.dat"), std::vector<std::uint8_t>(40, 3));
+  ASSERT_TRUE(CreateDefaultWorkFiles(dir.Dir()));
+  EXPECT_EQ(ReadAll(dir.File("schein.dat")), std::vector<std::uint8_t>(40, 3));
+  EXPECT_EQ(ReadAll(dir.File("AKTUELLEWOCHE.TTD")).size(), 11u * 84);
+}
+
+}  // namespace
+}  // namespace sorvanta
