@@ -50,8 +50,8 @@ void PrintFilters(const Workspace& ws, std::ostream& out) {
     out << "Proz. Filter " << k + 1 << ": " << OnOff(f.percent[k].IsActive())
         << (f.percent[k].IsOrLinked() ? " (oder)" : "") << "\n";
   }
-  out << "Prozentfiltervorgabe: " << f.globalPercentMinimum << " aus "
-      << ws.ActivePercentFilters() << "\n";
+  out << "Prozentfiltervorgabe: " << f.globalPercentMinimum << " aus " << ws.ActivePercentFilters()
+      << "\n";
   const auto& t = f.signChange;
   out << "Tippzeichenwechsel: mindestens " << int{t.min1} << ", höchstens " << int{t.max1};
   if (f.signChangeOr) out << " oder mindestens " << int{t.min2} << ", höchstens " << int{t.max2};

@@ -141,8 +141,11 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
   fs::path tempPath;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempPath = folder / ("." + targetPath.filename().string() + ".tmp" +
-                         std::to_string(device() % 1000000u));
+    std::string tempName = ".";
+    tempName += targetPath.filename().string();
+    tempName += ".tmp";
+    tempName += std::to_string(device() % 1000000u);
+    tempPath = folder / tempName;
     fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

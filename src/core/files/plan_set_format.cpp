@@ -69,8 +69,8 @@ Status ParseTipPlanFile(const std::string& name, std::span<const std::uint8_t> b
   const std::size_t count = bytes.size() / kGameRecordSize;
   TipPlanStream stream(count);
   for (std::size_t k = 0; k < count; ++k) {
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * kGameRecordSize),
-                kGameRecordSize, stream[k].begin());
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * kGameRecordSize), kGameRecordSize,
+                stream[k].begin());
     if (!HoldsEachSignOnce(EntriesOf(stream[k]))) {
       return Status::Fail(DamagedFileMessage(
           name, "Spiel " + Str(static_cast<long long>(k + 1)) +
@@ -157,24 +157,24 @@ Status ParseSequenceFile(const std::string& name, std::span<const std::uint8_t> 
     }
     const std::int32_t count = in.I32();
     if (count < 0) {
-      return Status::Fail(DamagedFileMessage(
-          name, where + " hat eine negative Sequenzzahl (" + Str(count) + ")."));
+      return Status::Fail(
+          DamagedFileMessage(name, where + " hat eine negative Sequenzzahl (" + Str(count) + ")."));
     }
     const auto needed = static_cast<unsigned long long>(count) * kSequenceRecordSize;
     if (needed + kSequenceTrailerSize > in.Remaining()) {
-      return Status::Fail(DamagedFileMessage(
-          name, where + " gibt " + Str(count) +
-                    " Sequenzen an, aber die Datei endet vorher (noch " +
-                    Str(static_cast<long long>(in.Remaining())) + " Bytes)."));
+      return Status::Fail(
+          DamagedFileMessage(name, where + " gibt " + Str(count) +
+                                       " Sequenzen an, aber die Datei endet vorher (noch " +
+                                       Str(static_cast<long long>(in.Remaining())) + " Bytes)."));
     }
     TSeqgruptyp group;
     group.sequences.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
       TSequenceRecord sequence = ReadSequenceRecord(in);
       if (sequence.length > sequence.symbols.size()) {
-        return Status::Fail(DamagedFileMessage(
-            name, "Sequenz " + Str(i + 1) + " der " + where + " hat die Länge " +
-                      Str(sequence.length) + "; erlaubt sind höchstens 9 Zeichen."));
+        return Status::Fail(DamagedFileMessage(name, "Sequenz " + Str(i + 1) + " der " + where +
+                                                         " hat die Länge " + Str(sequence.length) +
+                                                         "; erlaubt sind höchstens 9 Zeichen."));
       }
       group.sequences.push_back(sequence);
     }
@@ -226,12 +226,24 @@ std::vector<std::uint8_t> SerializeOddsPercent(
   return out.Take();
 }
 
+Status ParsePercentRecordFile(const std::string& name, std::span<const std::uint8_t> bytes,
+                              TPercentRecord& out) {
+  if (bytes.size() < kPercentRecordSize) {
+    return Status::Fail(
+        DamagedFileMessage(name, "Sie ist " + Str(static_cast<long long>(bytes.size())) +
+                                     " Bytes lang; ein Prozentblock hat 356 Bytes."));
+  }
+  ByteReader in(bytes.first(kPercentRecordSize));
+  out = ReadPercentRecord(in);
+  return Status::Ok();
+}
+
 Status ParseSignChangeFile(const std::string& name, std::span<const std::uint8_t> bytes,
                            SignChangeFileContent& out) {
   if (bytes.size() < 5) {
-    return Status::Fail(DamagedFileMessage(
-        name, "Sie ist " + Str(static_cast<long long>(bytes.size())) +
-                  " Bytes lang; nötig sind mindestens 5."));
+    return Status::Fail(DamagedFileMessage(name, "Sie ist " +
+                                                     Str(static_cast<long long>(bytes.size())) +
+                                                     " Bytes lang; nötig sind mindestens 5."));
   }
   if (bytes.size() > 6 && bytes.size() < kSignChangeFileSize) {
     return Status::Fail(DamagedFileMessage(

@@ -40,7 +40,7 @@ Status ParseTipPlanFile(const std::string& name, std::span<const std::uint8_t> b
 std::vector<std::uint8_t> SerializeTipPlan(const TipPlanStream& stream);
 
 Status ParseFilterGroupFile(const std::string& name, std::span<const std::uint8_t> bytes,
-                           std::vector<TTippfiltertyp>& out);
+                            std::vector<TTippfiltertyp>& out);
 std::vector<std::uint8_t> SerializeFilterGroups(const std::vector<TTippfiltertyp>& groups);
 
 Status ParseSequenceFile(const std::string& name, std::span<const std::uint8_t> bytes,
@@ -53,6 +53,11 @@ Status ParseOddsPercentFile(const std::string& name, std::span<const std::uint8_
                             std::vector<TPercentRecord>& out);
 std::vector<std::uint8_t> SerializeOddsPercent(
     const TPercentRecord& odds, const std::array<TPercentRecord, kPercentFilterCount>& percent);
+
+// A single percent filter record file (".PRZ"): the first 356 bytes are the record; a shorter
+// file holds none.
+Status ParsePercentRecordFile(const std::string& name, std::span<const std::uint8_t> bytes,
+                              TPercentRecord& out);
 
 // What a tip-sign change file holds: bytes 0 to 4 always, byte 5 when present, bytes 6 to 13
 // when byte 6 is present.

@@ -145,8 +145,8 @@ Status SavePlanSetAs(Workspace& ws, const std::string& base) {
   ws.files.filterGroups = names->filterGroups;
 
   if (Status s = WriteFileAtomically(names->plan, SerializeTipPlan(ws.planStream)); !s) return s;
-  if (Status s = WriteFileAtomically(names->sequences,
-                                     SerializeSequenceGroups(ws.filters.sequenceGroups));
+  if (Status s =
+          WriteFileAtomically(names->sequences, SerializeSequenceGroups(ws.filters.sequenceGroups));
       !s) {
     return s;
   }
@@ -190,6 +190,12 @@ Status LoadStartupFiles(Workspace& ws) {
 
   ws.ClearSystem();
   return Status::Ok();
+}
+
+Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record) {
+  std::vector<std::uint8_t> bytes;
+  if (Status s = ReadFileBytes(path, bytes, 356); !s) return s;
+  return ParsePercentRecordFile(path, bytes, record);
 }
 
 Status CreateDefaultWorkFiles(const std::string& dataDir) {

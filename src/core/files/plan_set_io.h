@@ -7,6 +7,7 @@
 namespace sorvanta {
 
 struct Workspace;
+struct TPercentRecord;
 
 // "Tippplan/Filter öffnen": resets the groups and percent filters, then reads the tip plan,
 // filter group, sequence, odds and percent, and tip-sign change files in this order. Each file
@@ -26,6 +27,9 @@ SaveOutcome SavePlanSet(Workspace& ws, Status& status);
 // The start-up reading of the work files: rows per coupon, tip plan, odds and percent records.
 // The first failure ends it with its message; what was read before stays.
 Status LoadStartupFiles(Workspace& ws);
+
+// Reads the first record of a ".PRZ" file into the record; a short file changes nothing.
+Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record);
 
 // Writes the work files a first start needs (coupon settings with 12 rows, an empty tip plan
 // set) into the data directory, leaving every file that exists alone.

@@ -22,7 +22,8 @@ TGameTips EntriesOf(const TGameRecord& record) {
 void SetEntries(TGameRecord& record, const TGameTips& slot) {
   for (std::size_t i = 0; i < 3; ++i) {
     record[kGameRecordEntryOffset + 2 * i] = slot.entries[i].sign;
-    record[kGameRecordEntryOffset + 2 * i + 1] = static_cast<std::uint8_t>(slot.entries[i].tendency);
+    record[kGameRecordEntryOffset + 2 * i + 1] =
+        static_cast<std::uint8_t>(slot.entries[i].tendency);
   }
 }
 

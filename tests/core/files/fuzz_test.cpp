@@ -66,7 +66,9 @@ TEST(ReaderFuzz, EveryParserAcceptsOrReports) {
   for (int trial = 0; trial < 4000; ++trial) {
     const Valid valid = ValidFiles(random);
     const bool fresh = trial % 3 == 0;
-    auto input = [&](const Bytes& base) { return fresh ? RandomBytes(random) : Mutate(base, random); };
+    auto input = [&](const Bytes& base) {
+      return fresh ? RandomBytes(random) : Mutate(base, random);
+    };
 
     const Bytes planBytes = input(valid.plan);
     TipPlanStream stream;
@@ -98,6 +100,9 @@ TEST(ReaderFuzz, EveryParserAcceptsOrReports) {
     if (ParseOddsPercentFile("f", oddsBytes, records)) {
       EXPECT_LE(records.size(), 6u);
     }
+
+    TPercentRecord single;
+    (void)ParsePercentRecordFile("f", input(valid.odds), single);
 
     SignChangeFileContent content;
     (void)ParseSignChangeFile("f", input(Bytes(14, 1)), content);

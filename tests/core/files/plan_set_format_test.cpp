@@ -13,7 +13,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void Put32(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+  for (int i = 0; i < 4; ++i)
+    b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 
 TEST(PlanSetNames, DerivedByPosition) {
@@ -51,14 +52,14 @@ TEST(FilterGroupFile, HandWrittenFileReadsAsIntended) {
   Bytes b;
   Put32(b, 1);
   Bytes block(48, 0);
-  block[0 * 3 + 1] = 1;   // game 1, tip 1
-  block[2 * 3 + 2] = 1;   // game 3, tip 2
-  block[42] = 2;          // minimum hits
-  block[43] = 3;          // maximum hits
-  block[44] = 0;          // or-link
-  block[45] = 11;         // maximum run
-  block[46] = 1;          // minimum run
-  block[47] = 1;          // active
+  block[0 * 3 + 1] = 1;  // game 1, tip 1
+  block[2 * 3 + 2] = 1;  // game 3, tip 2
+  block[42] = 2;         // minimum hits
+  block[43] = 3;         // maximum hits
+  block[44] = 0;         // or-link
+  block[45] = 11;        // maximum run
+  block[46] = 1;         // minimum run
+  block[47] = 1;         // active
   b.insert(b.end(), block.begin(), block.end());
   for (int k = 0; k < 5; ++k) {
     const Bytes lower = {0x86, 0, 0, 0, 0, 0x52};  // 52.5
@@ -142,8 +143,8 @@ TEST(SignChangeFile, ReadsWhatIsThereAndWritesTheOderBox) {
   ASSERT_TRUE(ParseSignChangeFile("x.tzw", Bytes{0, 10, 0, 10, 0, 3}, c));
   EXPECT_EQ(c.percentMinimum, 3);
   EXPECT_FALSE(c.repeat);
-  ASSERT_TRUE(ParseSignChangeFile("x.tzw",
-                                  Bytes{0, 10, 0, 10, 0, 3, 1, 1, 0, 0, 0, 0, 1, 1, 99, 98}, c));
+  ASSERT_TRUE(
+      ParseSignChangeFile("x.tzw", Bytes{0, 10, 0, 10, 0, 3, 1, 1, 0, 0, 0, 0, 1, 1, 99, 98}, c));
   ASSERT_TRUE(c.repeat);
   EXPECT_TRUE(c.repeat->on);
   EXPECT_EQ(c.repeat->allowed, (std::array<bool, 6>{true, false, false, false, false, true}));
@@ -177,6 +178,24 @@ TEST(OddsPercentFile, ReadsUpToSixRecords) {
   EXPECT_EQ(records.size(), 2u);
   ASSERT_TRUE(ParseOddsPercentFile("x.blD", Bytes{}, records));
   EXPECT_TRUE(records.empty());
+}
+
+TEST(PercentRecordFile, FirstRecordOnlyAndNothingFromAShortFile) {
+  TPercentRecord first;
+  first.values[5] = 40.0;
+  first.active = 1;
+  TPercentRecord second;
+  second.values[5] = 99.0;
+  Bytes b = SerializeOddsPercent(first, {second, second, second, second, second});
+  TPercentRecord loaded;
+  ASSERT_TRUE(ParsePercentRecordFile("x.PRZ", b, loaded));
+  EXPECT_EQ(loaded, first);
+  TPercentRecord untouched;
+  untouched.values[0] = 7.0;
+  const Status s = ParsePercentRecordFile("x.PRZ", Bytes(355), untouched);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("x.PRZ"), std::string::npos);
+  EXPECT_EQ(untouched.values[0], 7.0);
 }
 
 TEST(PlanSetFormats, RandomSettingsWriteAndReadBackIdentically) {

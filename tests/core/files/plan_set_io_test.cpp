@@ -68,9 +68,9 @@ TEST(SavePlanSetAs, WritesTheFiveFilesWithTheirSizes) {
   Workspace ws;
   NewPlan(ws);
   ASSERT_TRUE(SavePlanSetAs(ws, dir.File("woche.TTD")));
-  EXPECT_EQ(FileNamesIn(dir.Path()),
-            (std::vector<std::string>{"woche.TTD", "woche.TbD", "woche.blD", "woche.seq",
-                                      "woche.tzw"}));
+  EXPECT_EQ(
+      FileNamesIn(dir.Path()),
+      (std::vector<std::string>{"woche.TTD", "woche.TbD", "woche.blD", "woche.seq", "woche.tzw"}));
   EXPECT_EQ(ReadAll(dir.File("woche.TTD")).size(), 11u * 84);
   EXPECT_EQ(ReadAll(dir.File("woche.TbD")).size(), 82u);
   EXPECT_EQ(ReadAll(dir.File("woche.seq")).size(), 14u);
@@ -92,8 +92,8 @@ TEST(SavePlanSetAs, NameWithoutExtensionGetsTTD) {
 TEST(OpenPlanSet, ReadsBackWhatWasSaved) {
   TempDir dir;
   Workspace saved = UsedWorkspace();
-  const std::size_t blocks = saved.filters.groups[0].blocks.size() +
-                             saved.filters.groups[2].blocks.size();
+  const std::size_t blocks =
+      saved.filters.groups[0].blocks.size() + saved.filters.groups[2].blocks.size();
   ASSERT_TRUE(SavePlanSetAs(saved, dir.File("woche.TTD")));
   EXPECT_EQ(ReadAll(dir.File("woche.TbD")).size(), 3 * 82 + 48 * blocks);
 
@@ -130,8 +130,8 @@ TEST(OpenPlanSet, OderBoxSurvivesAGuaranteeComputation) {
     bool reopenedOder;
     std::uint8_t reopenedMode;
   };
-  const Case cases[] = {{true, 2, true, 1}, {true, 0, true, 1}, {false, 1, false, 0},
-                        {false, 0, false, 0}};
+  const Case cases[] = {
+      {true, 2, true, 1}, {true, 0, true, 1}, {false, 1, false, 0}, {false, 0, false, 0}};
   for (const auto& c : cases) {
     TempDir dir;
     Workspace ws;
@@ -199,12 +199,12 @@ TEST(OpenPlanSet, StopsAtTheFirstBadFileKeepingWhatWasRead) {
   const Status s = OpenPlanSet(ws, dir.File("w.TTD"));
   ASSERT_FALSE(s);
   EXPECT_NE(s.message().text.find("w.seq"), std::string::npos);
-  EXPECT_EQ(ws.gameCount, 12);                             // the tip plan was read
-  EXPECT_EQ(ws.filters.groups, saved.filters.groups);      // so were the groups
-  EXPECT_EQ(ws.filters.sequenceGroups.size(), 1u);         // sequences stay reset
+  EXPECT_EQ(ws.gameCount, 12);                         // the tip plan was read
+  EXPECT_EQ(ws.filters.groups, saved.filters.groups);  // so were the groups
+  EXPECT_EQ(ws.filters.sequenceGroups.size(), 1u);     // sequences stay reset
   EXPECT_TRUE(ws.filters.sequenceGroups[0].sequences.empty());
-  EXPECT_FALSE(ws.filters.percent[2].IsActive());          // percent filters were reset
-  EXPECT_EQ(ws.filters.odds, DefaultOddsRecord());         // and the odds never read
+  EXPECT_FALSE(ws.filters.percent[2].IsActive());   // percent filters were reset
+  EXPECT_EQ(ws.filters.odds, DefaultOddsRecord());  // and the odds never read
 }
 
 TEST(OpenPlanSet, DamagedGroupFileAppliesNothingOfIt) {
@@ -297,9 +297,9 @@ TEST(WorkFiles, NamesThatDifferInCaseFindTheSameFiles) {
   TempDir dir;
   ASSERT_TRUE(CreateDefaultWorkFiles(dir.Dir()));
   const auto created = FileNamesIn(dir.Path());
-  EXPECT_EQ(created, (std::vector<std::string>{"AKTUELLEWOCHE.TTD", "AKTUELLEWOCHE.TbD",
-                                               "AKTUELLEWOCHE.blD", "AKTUELLEWOCHE.seq",
-                                               "AKTUELLEWOCHE.tzw", "schein.dat"}));
+  EXPECT_EQ(created,
+            (std::vector<std::string>{"AKTUELLEWOCHE.TTD", "AKTUELLEWOCHE.TbD", "AKTUELLEWOCHE.blD",
+                                      "AKTUELLEWOCHE.seq", "AKTUELLEWOCHE.tzw", "schein.dat"}));
   Workspace ws(dir.Dir());
   EXPECT_EQ(ws.files.oddsPercent, dir.Dir() + "aktuelleWoche.bld");
   ASSERT_TRUE(LoadStartupFiles(ws));  // reads "aktuelleWoche.bld" from "AKTUELLEWOCHE.blD"

@@ -57,11 +57,11 @@ TEST(Real48, RoundsToNearestTiesToEven) {
     int exponent;
   };
   const Case cases[] = {
-      {1.0 + unit / 2, 0, 0x81},                              // tie, even stays
-      {1.0 + 1.5 * unit, 2, 0x81},                            // tie, odd goes up
-      {1.0 + unit / 2 + std::ldexp(1.0, -52), 1, 0x81},       // just above half
-      {1.0 + unit / 2 - std::ldexp(1.0, -52), 0, 0x81},       // just below half
-      {2.0 - std::ldexp(1.0, -52), 0, 0x82},                  // carries into the exponent
+      {1.0 + unit / 2, 0, 0x81},                         // tie, even stays
+      {1.0 + 1.5 * unit, 2, 0x81},                       // tie, odd goes up
+      {1.0 + unit / 2 + std::ldexp(1.0, -52), 1, 0x81},  // just above half
+      {1.0 + unit / 2 - std::ldexp(1.0, -52), 0, 0x81},  // just below half
+      {2.0 - std::ldexp(1.0, -52), 0, 0x82},             // carries into the exponent
   };
   for (const auto& c : cases) {
     const Real48 r = Real48::FromDouble(c.value);

@@ -113,8 +113,7 @@ TEST(FilterRecords, BlockAndSequenceRecordLayout) {
   seq.maxOccurrences = 2;
   ByteWriter seqOut;
   WriteSequenceRecord(seqOut, seq);
-  EXPECT_EQ(seqOut.Data(),
-            (std::vector<std::uint8_t>{1, 9, 1, 0, 0, 0, 0, 0, 0, 1, 1, 3, 1, 2}));
+  EXPECT_EQ(seqOut.Data(), (std::vector<std::uint8_t>{1, 9, 1, 0, 0, 0, 0, 0, 0, 1, 1, 3, 1, 2}));
 }
 
 TEST(GroupLists, ResetLeavesOneEmptyGroupKeepingItsOtherFields) {

@@ -32,12 +32,10 @@ struct TendencyCase {
 
 TEST(SortTendencyOrder, ExchangeSortIncludingTies) {
   const TendencyCase cases[] = {
-      {{1, 0, 2}, {1, 1, 2}, {2, 0, 1}},    // ties are not stable
-      {{1, 0, 2}, {3, 0, 5}, {2, 1, 0}},
-      {{1, 0, 2}, {0, 0, 0}, {1, 0, 2}},    // nothing moves
-      {{1, 0, 2}, {-1, 0, 3}, {2, 0, 1}},   // signed comparison
-      {{0, 1, 2}, {2, 2, 2}, {0, 1, 2}},
-      {{2, 1, 0}, {1, 9, 9}, {1, 0, 2}},
+      {{1, 0, 2}, {1, 1, 2}, {2, 0, 1}},  // ties are not stable
+      {{1, 0, 2}, {3, 0, 5}, {2, 1, 0}},       {{1, 0, 2}, {0, 0, 0}, {1, 0, 2}},  // nothing moves
+      {{1, 0, 2}, {-1, 0, 3}, {2, 0, 1}},  // signed comparison
+      {{0, 1, 2}, {2, 2, 2}, {0, 1, 2}},       {{2, 1, 0}, {1, 9, 9}, {1, 0, 2}},
       {{1, 0, 2}, {-128, 127, -1}, {0, 2, 1}},
   };
   for (const auto& c : cases) {
