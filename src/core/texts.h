@@ -35,6 +35,25 @@ inline constexpr std::string_view kCaptionFileError = "Dateifehler";
 inline constexpr std::string_view kGameCountMismatch = "Spielezahlen stimmen nicht überein";
 inline constexpr std::string_view kAskSavePlan = "Sollen Tippplan/-filter gespeichert werden?";
 
+// A number field whose text is not a number; the text stands between the quotes.
+inline constexpr std::string_view kNotANumberOpen = "„";
+inline constexpr std::string_view kNotANumberClose = "“ ist kein gültiger Gleitkommawert.";
+
+// Block list items: "1.  Min.:2  Max.:3   1__,...  zusammenhängend mindest. 1 höchst. 11".
+inline constexpr std::string_view kBlockItemMin = ".  Min.:";
+inline constexpr std::string_view kBlockItemMax = "  Max.:";
+inline constexpr std::string_view kBlockItemRunMin = "zusammenhängend mindest. ";
+inline constexpr std::string_view kBlockItemRunMax = " höchst. ";
+// Block and sequence list items of or-linked (or, for blocks, unchecked) entries end so.
+inline constexpr std::string_view kItemOr = " oder";
+
+// Sequence list items: "1*1  min.1  max.2 oder".
+inline constexpr std::string_view kSequenceItemMin = "  min.";
+inline constexpr std::string_view kSequenceItemMax = "  max.";
+
+// Ratio conditions: "PF2>PF1+5%".
+inline constexpr std::string_view kPercentFilterShort = "PF";
+
 // Input/output errors; the file name is put in front, the reason behind.
 inline constexpr std::string_view kFileNotFound = "Die Datei wurde nicht gefunden.";
 inline constexpr std::string_view kFileNotReadable = "Die Datei kann nicht gelesen werden.";

@@ -24,18 +24,58 @@ bool DeleteCurrent(std::vector<Group>& groups, std::size_t& current) {
   return true;
 }
 
+template <class Group>
+Group& Current(std::vector<Group>& groups, std::size_t& current) {
+  if (groups.empty()) groups.emplace_back();
+  current = std::min(current, groups.size() - 1);
+  return groups[current];
+}
+
+template <class Group>
+const Group& Current(const std::vector<Group>& groups, std::size_t current) {
+  static const Group kEmpty{};
+  if (groups.empty()) return kEmpty;
+  return groups[std::min(current, groups.size() - 1)];
+}
+
 }  // namespace
 
-int RebuildBlockList(TTippfiltertyp& group) {
+TTippfiltertyp& CurrentGroup(FilterSettings& filters) {
+  return Current(filters.groups, filters.currentGroup);
+}
+
+const TTippfiltertyp& CurrentGroup(const FilterSettings& filters) {
+  return Current(filters.groups, filters.currentGroup);
+}
+
+TSeqgruptyp& CurrentSequenceGroup(FilterSettings& filters) {
+  return Current(filters.sequenceGroups, filters.currentSequenceGroup);
+}
+
+const TSeqgruptyp& CurrentSequenceGroup(const FilterSettings& filters) {
+  return Current(filters.sequenceGroups, filters.currentSequenceGroup);
+}
+
+int HitBlockLimit(const TTippfiltertyp& group) {
   int limit = 0;
   for (const auto& block : group.blocks) limit += block.active != 0 && block.orLink != 1 ? 1 : 0;
+  return limit;
+}
+
+int HitSequenceLimit(const TSeqgruptyp& group) {
+  int limit = 0;
+  for (const auto& seq : group.sequences) limit += seq.active == 1 && seq.orLink != 1 ? 1 : 0;
+  return limit;
+}
+
+int RebuildBlockList(TTippfiltertyp& group) {
+  const int limit = HitBlockLimit(group);
   ClampBounds(group.minHitBlocks, group.maxHitBlocks, limit);
   return limit;
 }
 
 int RebuildSequenceList(TSeqgruptyp& group) {
-  int limit = 0;
-  for (const auto& seq : group.sequences) limit += seq.active == 1 && seq.orLink != 1 ? 1 : 0;
+  const int limit = HitSequenceLimit(group);
   ClampBounds(group.minHitSequences, group.maxHitSequences, limit);
   return limit;
 }

@@ -6,12 +6,25 @@
 
 namespace sorvanta {
 
+// Active blocks that are not or-linked: the upper limit of the hit-block bounds (an or-chain
+// counts once, through its last member).
+int HitBlockLimit(const TTippfiltertyp& group);
+// Sequences with active byte 1 that are not or-linked.
+int HitSequenceLimit(const TSeqgruptyp& group);
+
 // The data part of a block list rebuild: the number of active blocks that are not or-linked is
 // the upper limit of the group's hit-block bounds; both bounds are held within 0..limit (and are
 // 0 when it is 0). Returns the limit for the spin edits.
 int RebuildBlockList(TTippfiltertyp& group);
 // The same for a sequence group: active sequences (active byte 1) that are not or-linked.
 int RebuildSequenceList(TSeqgruptyp& group);
+
+// The group of the active tab. The lists are never empty and the index never points past them;
+// the mutable versions restore that should it ever be broken.
+TTippfiltertyp& CurrentGroup(FilterSettings& filters);
+const TTippfiltertyp& CurrentGroup(const FilterSettings& filters);
+TSeqgruptyp& CurrentSequenceGroup(FilterSettings& filters);
+const TSeqgruptyp& CurrentSequenceGroup(const FilterSettings& filters);
 
 // Appends a group with defaults and makes it current.
 void AddFilterGroup(FilterSettings& filters);

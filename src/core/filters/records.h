@@ -11,6 +11,9 @@ namespace sorvanta {
 
 inline constexpr int kPercentFilterCount = 5;
 
+// Which bound of a (minimum, maximum) pair a control sets.
+enum class Bound { Minimum, Maximum };
+
 // A block: a set of (game, tip) marks with bounds on hits and runs. 48 bytes when stored.
 struct TBlockRecord {
   std::array<std::uint8_t, 42> marks{};  // byte 3*(g-1)+t is 1 when tip t of game g is marked

@@ -155,5 +155,20 @@ TEST(GroupLists, RebuildClampsHitBoundsToTheUnlinkedActiveBlocks) {
   EXPECT_EQ(group.maxHitBlocks, 0);
 }
 
+TEST(GroupLists, TheCurrentGroupIsAlwaysOneOfTheList) {
+  FilterSettings f;
+  f.groups.resize(2);
+  f.currentGroup = 5;
+  EXPECT_EQ(&CurrentGroup(f), &f.groups[1]);
+  EXPECT_EQ(f.currentGroup, 1u);
+  f.groups.clear();
+  CurrentGroup(f).minHitPercent = 3;
+  ASSERT_EQ(f.groups.size(), 1u);
+  EXPECT_EQ(f.groups[0].minHitPercent, 3);
+  const FilterSettings& constant = f;
+  f.currentSequenceGroup = 9;
+  EXPECT_EQ(&CurrentSequenceGroup(constant), &f.sequenceGroups[0]);
+}
+
 }  // namespace
 }  // namespace sorvanta
