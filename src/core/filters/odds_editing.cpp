@@ -1,0 +1,51 @@
+#include "core/filters/odds_editing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/decimal.h"
+#include "core/workspace.h"
+
+namespace sorvanta {
+
+void SetOddsActive(Workspace& ws, bool active) {
+  const std::uint8_t value = active ? 1 : 0;
+  if (ws.filters.odds.active == value) return;
+  ws.filters.odds.active = value;
+  ws.modified = true;
+}
+
+RecordEditorFields OddsEditorOpen(const TPercentRecord& odds, int gameCount) {
+  RecordEditorFields fields;
+  fields.lower = PlainDecimalText(odds.lower, '.');
+  fields.upper = PlainDecimalText(odds.upper, '.');
+  fields.active = odds.IsActive();
+  fields.cells = GridFromRecord(odds, gameCount);
+  return fields;
+}
+
+Status ApplyOddsEditor(Workspace& ws, const RecordEditorFields& fields) {
+  // The reading of "," and "." is the same; ParseDecimal takes both as the decimal point.
+  TPercentRecord edited = ws.filters.odds;
+  for (const auto& [text, bound] :
+       {std::pair{&fields.lower, &edited.lower}, std::pair{&fields.upper, &edited.upper}}) {
+    const std::optional<double> value = ParseDecimal(*text);
+    if (!value) return Status::Fail(NotANumberMessage(*text));
+    *bound = *value;
+  }
+  const auto games = static_cast<std::size_t>(std::clamp(ws.gameCount, 0, kMaxGames));
+  for (std::size_t line = 0; line < fields.cells.size() && line < games; ++line) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const std::string& cell = fields.cells[line][column];
+      const std::optional<double> value = ParseDecimal(cell);
+      if (!value) return Status::Fail(NotANumberMessage(cell));
+      edited.Value(static_cast<int>(line) + 1, kDisplayOrder[column]) = *value;
+    }
+  }
+  edited.active = fields.active ? 1 : 0;
+  ws.filters.odds = edited;
+  ws.modified = true;
+  return Status::Ok();
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,214 @@
+#include "core/filters/percent_editing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/decimal.h"
+#include "core/filters/group_lists.h"
+#include "core/texts.h"
+#include "core/workspace.h"
+
+namespace sorvanta {
+
+namespace {
+
+int GamesInUse(int gameCount) { return std::clamp(gameCount, 0, kMaxGames); }
+
+bool IsFilter(int filter) { return filter >= 1 && filter <= kPercentFilterCount; }
+
+TPercentRecord& Filter(Workspace& ws, int filter) {
+  return ws.filters.percent[static_cast<std::size_t>(filter - 1)];
+}
+
+// Stores the two flags. N counts the active filters without or-link, so it is recounted
+// whenever either flag changed; a count left stale after a new or-link would ask rows to lie
+// within more filters than there are independent conditions, and no row would pass.
+void StoreFlags(Workspace& ws, int filter, bool active, bool orLink) {
+  TPercentRecord& record = Filter(ws, filter);
+  const bool changed = record.IsActive() != active || record.IsOrLinked() != orLink;
+  record.active = active ? 1 : 0;
+  record.orLink = orLink ? 1 : 0;
+  if (changed) RecountActivePercent(ws.filters);
+}
+
+std::string WholeNumberText(std::int64_t value) { return std::to_string(value); }
+
+bool IsBlankText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+}  // namespace
+
+ValueGrid GridFromRecord(const TPercentRecord& record, int gameCount, int significantDigits) {
+  ValueGrid grid(static_cast<std::size_t>(GamesInUse(gameCount)));
+  for (std::size_t line = 0; line < grid.size(); ++line) {
+    const int game = static_cast<int>(line) + 1;
+    for (std::size_t column = 0; column < 3; ++column) {
+      grid[line][column] =
+          FormatG(record.Value(game, kDisplayOrder[column]), significantDigits, '.');
+    }
+  }
+  return grid;
+}
+
+int SetPercentActive(Workspace& ws, int filter, bool active) {
+  if (IsFilter(filter)) {
+    const TPercentRecord& record = Filter(ws, filter);
+    if (record.IsActive() != active) ws.modified = true;
+    StoreFlags(ws, filter, active, record.IsOrLinked());
+  }
+  return ActivePercentCount(ws.filters.percent);
+}
+
+void ReplacePercentRecord(Workspace& ws, int filter, const TPercentRecord& record) {
+  if (!IsFilter(filter)) return;
+  TPercentRecord& target = Filter(ws, filter);
+  const bool wasActive = target.IsActive();
+  const bool wasLinked = target.IsOrLinked();
+  target = record;
+  ws.modified = true;
+  if (wasActive != target.IsActive() || wasLinked != target.IsOrLinked()) {
+    RecountActivePercent(ws.filters);
+  }
+}
+
+bool CopyPercentRecord(Workspace& ws, int from, int to) {
+  if (!IsFilter(from) || !IsFilter(to)) return false;
+  const TPercentRecord source = Filter(ws, from);
+  ReplacePercentRecord(ws, to, source);
+  return true;
+}
+
+RecordEditorFields PercentEditorOpen(const TPercentRecord& record, int gameCount) {
+  RecordEditorFields fields;
+  fields.lower = FormatG(record.lower, 5, ',');
+  fields.upper = FormatG(record.upper, 5, ',');
+  fields.active = record.IsActive();
+  fields.orLink = record.IsOrLinked();
+  fields.cells = GridFromRecord(record, gameCount);
+  return fields;
+}
+
+void LoadTipPlanIntoGrid(Workspace& ws, ValueGrid& grid) {
+  const int games = GamesInUse(ws.gameCount);
+  grid.resize(static_cast<std::size_t>(games));
+  for (int game = 1; game <= games; ++game) {
+    TGameTips& slot = ws.plan[static_cast<std::size_t>(game - 1)];
+    SortTendencyOrder(slot);
+    for (std::size_t column = 0; column < 3; ++column) {
+      grid[static_cast<std::size_t>(game - 1)][column] =
+          WholeNumberText(slot.EntryOf(kDisplayOrder[column]).tendency);
+    }
+  }
+}
+
+void ConvertGridToPercent(ValueGrid& grid) {
+  for (GridLine& line : grid) {
+    std::array<std::int64_t, 3> numbers{};
+    std::int64_t sum = 0;
+    for (std::size_t column = 0; column < 3; ++column) {
+      numbers[column] = LeadingWholeNumber(line[column]);
+      sum += numbers[column];
+    }
+    // A line without any weight has no shares; it is left as the user typed it.
+    if (sum == 0) continue;
+    for (std::size_t column = 0; column < 3; ++column) {
+      const double share = 100.0 * static_cast<double>(numbers[column]) / static_cast<double>(sum);
+      line[column] = FormatG(share, 4, '.');
+    }
+  }
+}
+
+ValueGrid BlockCountGrid(const TTippfiltertyp& group, int gameCount) {
+  ValueGrid grid(static_cast<std::size_t>(GamesInUse(gameCount)));
+  for (std::size_t line = 0; line < grid.size(); ++line) {
+    const int game = static_cast<int>(line) + 1;
+    for (std::size_t column = 0; column < 3; ++column) {
+      const auto count = std::count_if(
+          group.blocks.begin(), group.blocks.end(),
+          [&](const TBlockRecord& block) { return block.Marked(game, kDisplayOrder[column]); });
+      grid[line][column] = WholeNumberText(count);
+    }
+  }
+  return grid;
+}
+
+Status SuggestBounds(const ValueGrid& grid, int gameCount, std::string& lower, std::string& upper) {
+  const int games = std::clamp(gameCount, 1, kMaxGames);
+  double sum = 0.0;
+  for (std::size_t line = 0; line < grid.size() && line < static_cast<std::size_t>(games); ++line) {
+    for (const std::string& cell : grid[line]) {
+      const std::optional<double> x = ParseDecimal(cell);
+      if (!x) return Status::Fail(NotANumberMessage(cell));
+      sum = sum + *x * *x * 0.01;
+    }
+  }
+  const double average = sum / games;
+  lower = FormatG(average - 1, 3, ',');
+  upper = FormatG(average + 1, 3, ',');
+  return Status::Ok();
+}
+
+Status ApplyPercentEditor(Workspace& ws, int filter, const RecordEditorFields& fields) {
+  if (!IsFilter(filter)) return Status::Ok();
+  ws.modified = true;
+  TPercentRecord& record = Filter(ws, filter);
+  for (const auto& [text, bound] :
+       {std::pair{&fields.lower, &record.lower}, std::pair{&fields.upper, &record.upper}}) {
+    const std::optional<double> value = ParseDecimal(*text);
+    if (!value) return Status::Fail(NotANumberMessage(*text));
+    *bound = *value;
+  }
+  StoreFlags(ws, filter, fields.active, fields.orLink);
+  const int games = GamesInUse(ws.gameCount);
+  for (std::size_t line = 0; line < fields.cells.size() && line < static_cast<std::size_t>(games);
+       ++line) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const std::string& cell = fields.cells[line][column];
+      const std::optional<double> value = ParseDecimal(cell);
+      if (!value) return Status::Fail(NotANumberMessage(cell));
+      record.Value(static_cast<int>(line) + 1, kDisplayOrder[column]) = *value;
+    }
+  }
+  return Status::Ok();
+}
+
+std::size_t AddRatioCondition(FilterSettings& filters) {
+  filters.ratioConditions.push_back(TRatioCondition{2, 1, 0.0, true});
+  return filters.ratioConditions.size() - 1;
+}
+
+std::string RatioConditionText(const TRatioCondition& condition) {
+  std::string text(texts::kPercentFilterShort);
+  text += std::to_string(condition.left);
+  text += '>';
+  text += texts::kPercentFilterShort;
+  text += std::to_string(condition.right);
+  text += '+';
+  text += PlainDecimalText(condition.percentage);
+  text += '%';
+  return text;
+}
+
+Status ApplyRatioEditor(TRatioCondition& condition, int left, int right,
+                        std::string_view percentage) {
+  double value = 0.0;
+  if (!IsBlankText(percentage)) {
+    const std::optional<double> parsed = ParseDecimal(percentage);
+    if (!parsed) return Status::Fail(NotANumberMessage(percentage));
+    value = *parsed;
+  }
+  condition.left = std::clamp(left, 1, kPercentFilterCount);
+  condition.right = std::clamp(right, 1, kPercentFilterCount);
+  condition.percentage = value;
+  return Status::Ok();
+}
+
+bool SetRatioConditionActive(FilterSettings& filters, std::size_t index, bool active) {
+  if (index >= filters.ratioConditions.size()) return false;
+  filters.ratioConditions[index].active = active;
+  return true;
+}
+
+}  // namespace sorvanta
