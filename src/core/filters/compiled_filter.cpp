@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "core/filters/filter_walks.h"
 
@@ -9,8 +10,9 @@ namespace sorvanta {
 
 namespace {
 
-// Longest run of set bits for every pattern of up to 14 games.
-const std::array<std::uint8_t, 1u << kMaxGames>& LongestRuns() {
+// For every pattern of up to 14 games: the number of set bits (low nibble) and the longest run
+// of set bits (high nibble).
+const std::array<std::uint8_t, 1u << kMaxGames>& HitTable() {
   static const auto table = [] {
     std::array<std::uint8_t, 1u << kMaxGames> t{};
     for (std::uint32_t x = 0; x < t.size(); ++x) {
@@ -20,11 +22,44 @@ const std::array<std::uint8_t, 1u << kMaxGames>& LongestRuns() {
         run = (x >> g) & 1u ? run + 1 : 0;
         longest = std::max(longest, run);
       }
-      t[x] = static_cast<std::uint8_t>(longest);
+      t[x] = static_cast<std::uint8_t>(std::popcount(x) | (longest << 4));
     }
     return t;
   }();
   return table;
+}
+
+constexpr std::uint32_t kHitTableMask = (1u << kMaxGames) - 1;
+
+// Per sign, one bit per game (bit g-1 for game g). Eight games at a time: the low bit of every
+// byte of a word is gathered into eight adjacent bits by one multiplication.
+inline std::uint32_t GatherLowBits(std::uint64_t bytes) {
+  return static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56);
+}
+
+inline std::array<std::uint32_t, 3> SignMasksOfWord(std::uint64_t x) {
+  constexpr std::uint64_t kLow = 0x0101010101010101ull;
+  const std::uint64_t low = x & kLow;
+  const std::uint64_t high = (x >> 1) & kLow;
+  return {GatherLowBits(~(low | high) & kLow), GatherLowBits(low & ~high), GatherLowBits(high)};
+}
+
+std::array<std::uint32_t, 3> SignMasks(const std::uint8_t* row, int games) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (games >= 8) {
+      std::uint64_t first = 0;
+      std::uint64_t last = 0;
+      std::memcpy(&first, row, 8);
+      std::memcpy(&last, row + games - 8, 8);  // overlaps the first word for fewer than 16 games
+      const auto a = SignMasksOfWord(first);
+      const auto b = SignMasksOfWord(last);
+      const int shift = games - 8;
+      return {a[0] | (b[0] << shift), a[1] | (b[1] << shift), a[2] | (b[2] << shift)};
+    }
+  }
+  std::array<std::uint32_t, 3> masks{};
+  for (int g = 0; g < games; ++g) masks[row[g] % 3u] |= 1u << g;
+  return masks;
 }
 
 std::uint32_t LowBits(int count) { return count <= 0 ? 0u : (1u << count) - 1u; }
@@ -35,11 +70,11 @@ struct CompiledFilter::RowContext {
   const std::uint8_t* row;
   std::array<std::uint32_t, 3> signs{};  // bit g-1 set when game g holds that sign
   std::array<double, kPercentFilterCount> means{};
-  std::uint32_t meansKnown = 0;
+  double oddsProduct = 1.0;
 };
 
 CompiledFilter::CompiledFilter(const FilterSettings& filters, int gameCount, CallerKind kind)
-    : games_(std::clamp(gameCount, 1, kMaxGames)) {
+    : games_(std::clamp(gameCount, 1, kMaxGames)), hitTable_(HitTable().data()) {
   const int n = games_;
 
   const TSignChangeSettings& t = filters.signChange;
@@ -63,11 +98,17 @@ CompiledFilter::CompiledFilter(const FilterSettings& filters, int gameCount, Cal
     const TPercentRecord& p = filters.percent[k];
     percentActive_[k] = p.IsActive();
     percentLinked_[k] = p.IsOrLinked();
-    percentValues_[k] = p.values;
     anyPercentActive_ = anyPercentActive_ || p.IsActive();
     ownBounds_[k] = {p.lower, p.upper};
   }
   globalMinimum_ = filters.globalPercentMinimum;
+  // The walk over the five filters decides its count from which active filters hold alone.
+  for (unsigned inside = 0; inside < percentCounts_.size(); ++inside) {
+    percentCounts_[inside] = static_cast<std::uint8_t>(walks::PercentFilters(
+        kPercentFilterCount, [&](int k) { return percentActive_[static_cast<std::size_t>(k - 1)]; },
+        [&](int k) { return percentLinked_[static_cast<std::size_t>(k - 1)]; },
+        [&](int k) { return ((inside >> (k - 1)) & 1u) != 0; }));
+  }
   // Without an active filter the count is 0.
   testGlobal_ = anyPercentActive_ || globalMinimum_ > 0;
 
@@ -89,6 +130,30 @@ CompiledFilter::CompiledFilter(const FilterSettings& filters, int gameCount, Cal
 
   CompileGroups(filters);
   CompileSequences(filters);
+
+  // Means are needed by the group and global walks for the active filters, and by the ratio
+  // conditions whatever the filters' state.
+  std::array<bool, kPercentFilterCount> needed{};
+  for (std::size_t k = 0; k < kPercentFilterCount; ++k) {
+    needed[k] = percentActive_[k] && (testGroups_ || testGlobal_);
+  }
+  for (const Ratio& ratio : ratios_) {
+    needed[static_cast<std::size_t>(ratio.left - 1)] = true;
+    needed[static_cast<std::size_t>(ratio.right - 1)] = true;
+  }
+  for (std::size_t k = 0; k < kPercentFilterCount; ++k) {
+    if (needed[k]) sumFilters_[static_cast<std::size_t>(sumCount_++)] = static_cast<int>(k);
+  }
+  sumValues_.resize(static_cast<std::size_t>(games_ * std::max(sumCount_, 1) * 3));
+  for (int g = 0; g < games_; ++g) {
+    for (int i = 0; i < sumCount_; ++i) {
+      const TPercentRecord& p =
+          filters.percent[static_cast<std::size_t>(sumFilters_[static_cast<std::size_t>(i)])];
+      for (TipSign t = 0; t < 3; ++t) {
+        sumValues_[static_cast<std::size_t>((g * sumCount_ + i) * 3 + t)] = p.Value(g + 1, t);
+      }
+    }
+  }
 
   if (testGlobal_ && !anyPercentActive_) alwaysFails_ = true;  // 0 < minimum
   alwaysPasses_ = !alwaysFails_ && !testSignChanges_ && !testRepeats_ && !testGroups_ &&
@@ -191,36 +256,60 @@ void CompiledFilter::CompileSequences(const FilterSettings& filters) {
   if (!verdict) alwaysFails_ = true;
 }
 
-double CompiledFilter::Mean(int filter, RowContext& ctx) const {
-  const std::uint32_t bit = 1u << filter;
-  if (!(ctx.meansKnown & bit)) {
-    const auto& values = percentValues_[static_cast<std::size_t>(filter)];
-    double s = 0.0;
-    for (int g = 0; g < games_; ++g) s = s + values[static_cast<std::size_t>(3 * g + ctx.row[g])];
-    ctx.means[static_cast<std::size_t>(filter)] = MeanOfSum(s, games_);
-    ctx.meansKnown |= bit;
+// The sums run game by game in order, one chain per filter, so that every mean and the odds
+// product round exactly as the plain test rounds them. The running values of the games this
+// row shares with the cursor's last row are taken over.
+void CompiledFilter::ComputeSums(RowContext& ctx, Cursor& cursor) const {
+  const std::uint8_t* row = ctx.row;
+  int g = 0;
+  while (g < cursor.valid_ && cursor.last_[static_cast<std::size_t>(g)] == row[g]) ++g;
+  if (g == 0) {
+    for (int i = 0; i < sumCount_; ++i) cursor.sums_[static_cast<std::size_t>(i)][0] = 0.0;
+    cursor.products_[0] = 1.0;
   }
-  return ctx.means[static_cast<std::size_t>(filter)];
+  const int count = sumCount_;
+  for (; g < games_; ++g) {
+    const unsigned t = row[g];
+    cursor.last_[static_cast<std::size_t>(g)] = row[g];
+    const double* values = sumValues_.data() + static_cast<std::size_t>(g * count * 3) + t;
+    for (int i = 0; i < count; ++i) {
+      auto& sums = cursor.sums_[static_cast<std::size_t>(i)];
+      sums[static_cast<std::size_t>(g + 1)] =
+          sums[static_cast<std::size_t>(g)] + values[static_cast<std::size_t>(i * 3)];
+    }
+    if (testOdds_) {
+      cursor.products_[static_cast<std::size_t>(g + 1)] =
+          cursor.products_[static_cast<std::size_t>(g)] *
+          odds_[static_cast<std::size_t>(3 * g) + t];
+    }
+  }
+  cursor.valid_ = games_;
+  for (int i = 0; i < count; ++i) {
+    ctx.means[static_cast<std::size_t>(sumFilters_[static_cast<std::size_t>(i)])] = MeanOfSum(
+        cursor.sums_[static_cast<std::size_t>(i)][static_cast<std::size_t>(games_)], games_);
+  }
+  ctx.oddsProduct = cursor.products_[static_cast<std::size_t>(games_)];
 }
 
 bool CompiledFilter::BlockHoldsFast(const Block& block, const RowContext& ctx) const {
   const std::uint32_t hitBits = (block.marks[0] & ctx.signs[0]) | (block.marks[1] & ctx.signs[1]) |
                                 (block.marks[2] & ctx.signs[2]);
-  const int hits = std::popcount(hitBits);
+  const std::uint8_t entry = hitTable_[hitBits];
+  const int hits = entry & 0x0F;
   if (hits < block.minHits || hits > block.maxHits) return false;
-  const int longest = LongestRuns()[hitBits];
+  const int longest = entry >> 4;
   return longest <= block.maxRun && (block.minRun <= 1 || longest >= block.minRun);
 }
 
-int CompiledFilter::PercentCount(const PercentBoundsList& bounds, RowContext& ctx) const {
-  auto at = [](int k) { return static_cast<std::size_t>(k - 1); };
-  return walks::PercentFilters(
-      kPercentFilterCount, [&](int k) { return percentActive_[at(k)]; },
-      [&](int k) { return percentLinked_[at(k)]; },
-      [&](int k) { return Within(Mean(k - 1, ctx), bounds[at(k)]); });
+int CompiledFilter::PercentCount(const PercentBoundsList& bounds, const RowContext& ctx) const {
+  unsigned inside = 0;
+  for (std::size_t k = 0; k < kPercentFilterCount; ++k) {
+    if (percentActive_[k] && Within(ctx.means[k], bounds[k])) inside |= 1u << k;
+  }
+  return percentCounts_[inside];
 }
 
-bool CompiledFilter::GroupHoldsFast(const Group& group, RowContext& ctx) const {
+bool CompiledFilter::GroupHoldsFast(const Group& group, const RowContext& ctx) const {
   int hits = 0;
   if (group.blocksOn) {
     const Block* blocks = blocks_.data() + group.firstBlock;
@@ -241,7 +330,12 @@ int CompiledFilter::Occurrences(const Sequence& sequence, const RowContext& ctx)
     starts &= ctx.signs[sequence.symbols[static_cast<std::size_t>(j)]] >>
               sequence.offsets[static_cast<std::size_t>(j)];
   }
-  return std::popcount(starts);
+  return (hitTable_[starts & kHitTableMask] & 0x0F) + static_cast<int>(starts >> kMaxGames);
+}
+
+bool CompiledFilter::SequenceHoldsFast(const Sequence& sequence, const RowContext& ctx) const {
+  const int occurrences = Occurrences(sequence, ctx);
+  return sequence.minOccurrences <= occurrences && occurrences <= sequence.maxOccurrences;
 }
 
 bool CompiledFilter::SequenceGroupHoldsFast(const SequenceGroup& group,
@@ -251,26 +345,28 @@ bool CompiledFilter::SequenceGroupHoldsFast(const SequenceGroup& group,
       group.count, group.maxHits, [&](std::size_t i) { return records[i].active; },
       [&](std::size_t i) { return records[i].inactive; },
       [&](std::size_t i) { return records[i].linked; },
-      [&](std::size_t i) {
-        const int occurrences = Occurrences(records[i], ctx);
-        return records[i].minOccurrences <= occurrences && occurrences <= records[i].maxOccurrences;
-      });
+      [&](std::size_t i) { return SequenceHoldsFast(records[i], ctx); });
   return group.minHits <= hits && hits <= group.maxHits;
 }
 
 bool CompiledFilter::Passes(const std::uint8_t* row) const {
+  Cursor cursor;
+  return Passes(row, cursor);
+}
+
+[[gnu::flatten]] bool CompiledFilter::Passes(const std::uint8_t* row, Cursor& cursor) const {
   if (alwaysFails_) return false;
   if (alwaysPasses_) return true;
   const int n = games_;
   RowContext ctx{row};
-  for (int g = 0; g < n; ++g) ctx.signs[row[g]] |= 1u << g;
+  ctx.signs = SignMasks(row, n);
 
   if (testSignChanges_) {
     const std::uint32_t same =
         ((ctx.signs[0] & (ctx.signs[0] >> 1)) | (ctx.signs[1] & (ctx.signs[1] >> 1)) |
          (ctx.signs[2] & (ctx.signs[2] >> 1))) &
         LowBits(n - 1);
-    const int changes = n - 1 - std::popcount(same);
+    const int changes = n - 1 - (hitTable_[same] & 0x0F);
     if (!((allowedChanges_ >> changes) & 1u)) return false;
   }
 
@@ -290,6 +386,8 @@ bool CompiledFilter::Passes(const std::uint8_t* row) const {
     if (!((allowedRepeats_ >> std::min(repeats, 5)) & 1u)) return false;
   }
 
+  if (sumCount_ > 0 || testOdds_) ComputeSums(ctx, cursor);
+
   if (testGroups_ && !walks::GroupList(
                          groups_.size(), [&](std::size_t i) { return groups_[i].linked; },
                          [&](std::size_t i) { return GroupHoldsFast(groups_[i], ctx); })) {
@@ -306,15 +404,14 @@ bool CompiledFilter::Passes(const std::uint8_t* row) const {
   if (testGlobal_ && PercentCount(ownBounds_, ctx) < globalMinimum_) return false;
 
   for (const Ratio& ratio : ratios_) {
-    if (!RatioHolds(Mean(ratio.left - 1, ctx), Mean(ratio.right - 1, ctx), ratio.percentage)) {
+    if (!RatioHolds(ctx.means[static_cast<std::size_t>(ratio.left - 1)],
+                    ctx.means[static_cast<std::size_t>(ratio.right - 1)], ratio.percentage)) {
       return false;
     }
   }
 
-  if (testOdds_) {
-    double p = 1.0;
-    for (int g = 0; g < n; ++g) p = p * odds_[static_cast<std::size_t>(3 * g + row[g])];
-    if (!(oddsLower_ <= p && p <= oddsUpper_)) return false;
+  if (testOdds_ && !(oddsLower_ <= ctx.oddsProduct && ctx.oddsProduct <= oddsUpper_)) {
+    return false;
   }
   return true;
 }

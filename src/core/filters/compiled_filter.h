@@ -17,10 +17,27 @@ class CompiledFilter {
  public:
   CompiledFilter(const FilterSettings& filters, int gameCount, CallerKind kind);
 
+  // What one caller keeps between rows: the running sums of the percent values and the odds
+  // product game by game. A row that shares its first games with the row tested before starts
+  // from there; the sums still run game by game in order, so they round exactly as before.
+  class Cursor {
+   public:
+    Cursor() = default;
+
+   private:
+    friend class CompiledFilter;
+    int valid_ = 0;  // games of last_ whose running values below are up to date
+    std::array<std::uint8_t, kMaxGames> last_;
+    std::array<std::array<double, kMaxGames + 1>, kPercentFilterCount> sums_;
+    std::array<double, kMaxGames + 1> products_;
+  };
+
   int GameCount() const { return games_; }
   // True when no row can fail (the default settings): callers may skip the test.
   bool AlwaysPasses() const { return alwaysPasses_; }
   bool Passes(const std::uint8_t* row) const;
+  // The same verdict; faster when consecutive rows share their first games.
+  bool Passes(const std::uint8_t* row, Cursor& cursor) const;
 
  private:
   struct Block {
@@ -70,16 +87,18 @@ class CompiledFilter {
   struct RowContext;
 
   bool BlockHoldsFast(const Block& block, const RowContext& ctx) const;
-  bool GroupHoldsFast(const Group& group, RowContext& ctx) const;
-  int PercentCount(const PercentBoundsList& bounds, RowContext& ctx) const;
-  double Mean(int filter, RowContext& ctx) const;
+  bool GroupHoldsFast(const Group& group, const RowContext& ctx) const;
+  int PercentCount(const PercentBoundsList& bounds, const RowContext& ctx) const;
+  void ComputeSums(RowContext& ctx, Cursor& cursor) const;
   int Occurrences(const Sequence& sequence, const RowContext& ctx) const;
+  bool SequenceHoldsFast(const Sequence& sequence, const RowContext& ctx) const;
   bool SequenceGroupHoldsFast(const SequenceGroup& group, const RowContext& ctx) const;
 
   void CompileGroups(const FilterSettings& filters);
   void CompileSequences(const FilterSettings& filters);
 
   int games_;
+  const std::uint8_t* hitTable_;
   bool alwaysPasses_ = false;
   bool alwaysFails_ = false;
 
@@ -100,8 +119,14 @@ class CompiledFilter {
 
   std::array<bool, kPercentFilterCount> percentActive_{};
   std::array<bool, kPercentFilterCount> percentLinked_{};
-  std::array<std::array<double, 42>, kPercentFilterCount> percentValues_{};
+  // The percent filters whose means a row needs, and their values laid out per game:
+  // sumValues_[(g * sumCount_ + i) * 3 + t] is the value of tip t in game g+1 for filter
+  // sumFilters_[i].
+  int sumCount_ = 0;
+  std::array<int, kPercentFilterCount> sumFilters_{};
+  std::vector<double> sumValues_;
   bool anyPercentActive_ = false;
+  std::array<std::uint8_t, 1u << kPercentFilterCount> percentCounts_{};
   bool testGlobal_ = false;
   std::int32_t globalMinimum_ = 0;
   PercentBoundsList ownBounds_{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace sorvanta {
@@ -20,5 +21,21 @@ struct Real48 {
 
   friend bool operator==(const Real48&, const Real48&) = default;
 };
+
+// The value a double takes when stored as a 6-byte real: FromDouble(value).ToDouble(), without
+// the bytes, for the hot loops.
+inline double RoundToReal48(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FFu;
+  // Inside the range of the 6-byte real (and away from its edges) rounding the 52-bit fraction
+  // to 39 bits is a matter of bits; a carry runs into the exponent by itself.
+  if (exponent > 1023 - 127 && exponent < 1023 + 125) {
+    constexpr std::uint64_t kDrop = 13;
+    const std::uint64_t rounded =
+        bits + ((std::uint64_t{1} << (kDrop - 1)) - 1) + ((bits >> kDrop) & 1u);
+    return std::bit_cast<double>(rounded & ~((std::uint64_t{1} << kDrop) - 1));
+  }
+  return Real48::FromDouble(value).ToDouble();
+}
 
 }  // namespace sorvanta

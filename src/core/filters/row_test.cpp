@@ -6,29 +6,12 @@
 
 namespace sorvanta {
 
-namespace {
-
-// 1/11 .. 1/14 as extended-precision constants: the mean multiplies by them, since a division
-// by n can differ in the last bit and move a row across a bound.
-constexpr long double kInverse[kMaxGames + 1] = {
-    0.0L,     1.0L,     1.0L / 2,  1.0L / 3,  1.0L / 4,  1.0L / 5,  1.0L / 6, 1.0L / 7,
-    1.0L / 8, 1.0L / 9, 1.0L / 10, 1.0L / 11, 1.0L / 12, 1.0L / 13, 1.0L / 14};
-
-// The extended constant nearest to 1/100.
-constexpr long double kHundredth = 0.01L;
-
-}  // namespace
-
 double OddsProduct(RowView row, const TPercentRecord& record) {
   double p = 1.0;
   for (std::size_t g = 0; g < row.size(); ++g) {
     p = p * record.Value(static_cast<int>(g) + 1, row[g]);
   }
   return p;
-}
-
-double MeanOfSum(double sum, int games) {
-  return static_cast<double>(static_cast<long double>(sum) * kInverse[games]);
 }
 
 double PercentMean(RowView row, const TPercentRecord& record) {
@@ -104,13 +87,6 @@ bool FilterGroupsPass(RowView row, const std::vector<TTippfiltertyp>& groups,
 
 bool GlobalPercentPass(RowView row, const PercentFilters& percent, std::int32_t minimum) {
   return PercentWalkCount(row, percent, OwnBounds(percent)) >= minimum;
-}
-
-bool RatioHolds(double leftMean, double rightMean, double percentage) {
-  const long double a = Real48::FromDouble(rightMean).ToDouble();
-  const long double b = leftMean;
-  // Every step is rounded to extended: a + ((a x 0.01) x percentage).
-  return a + (a * kHundredth) * static_cast<long double>(percentage) < b;
 }
 
 bool RatioConditionHolds(RowView row, const TRatioCondition& condition,

@@ -21,8 +21,16 @@ enum class CallerKind { FullSystemPass, FilterPass, Other };
 
 double OddsProduct(RowView row, const TPercentRecord& record);
 double PercentMean(RowView row, const TPercentRecord& record);
+// 1/1 .. 1/14 as extended-precision constants: the mean multiplies by them, since a division by
+// n can differ in the last bit and move a row across a bound.
+inline constexpr long double kInverseGames[kMaxGames + 1] = {
+    0.0L,     1.0L,     1.0L / 2,  1.0L / 3,  1.0L / 4,  1.0L / 5,  1.0L / 6, 1.0L / 7,
+    1.0L / 8, 1.0L / 9, 1.0L / 10, 1.0L / 11, 1.0L / 12, 1.0L / 13, 1.0L / 14};
+
 // The mean from the sum of a row's values: the sum times the extended constant 1/n, rounded.
-double MeanOfSum(double sum, int games);
+inline double MeanOfSum(double sum, int games) {
+  return static_cast<double>(static_cast<long double>(sum) * kInverseGames[games]);
+}
 
 bool BlockHolds(RowView row, const TBlockRecord& block);
 // Hit blocks of a group: or-linked blocks count once when any active member holds.
@@ -48,8 +56,14 @@ bool FilterGroupsPass(RowView row, const std::vector<TTippfiltertyp>& groups,
                       const PercentFilters& percent);
 bool GlobalPercentPass(RowView row, const PercentFilters& percent, std::int32_t minimum);
 
-// PFx > PFy + p %: the right-hand mean rounded to a 6-byte real, compared in extended precision.
-bool RatioHolds(double leftMean, double rightMean, double percentage);
+// PFx > PFy + p %: the right-hand mean rounded to a 6-byte real, compared in extended precision,
+// every step rounded to extended: a + ((a x 0.01) x percentage) < b, with 0.01 the extended
+// constant nearest to 1/100.
+inline bool RatioHolds(double leftMean, double rightMean, double percentage) {
+  const long double a = RoundToReal48(rightMean);
+  const long double b = leftMean;
+  return a + (a * 0.01L) * static_cast<long double>(percentage) < b;
+}
 bool RatioConditionHolds(RowView row, const TRatioCondition& condition,
                          const PercentFilters& percent);
 // Conditions whose filter numbers lie outside 1..5 cannot be entered; a stored one is skipped.
