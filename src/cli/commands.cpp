@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/files/plan_set_io.h"
+#include "core/filters/row_explain.h"
 #include "core/workspace.h"
 
 namespace sorvanta::cli {
@@ -79,6 +80,10 @@ void PrintHelp(std::ostream& out) {
          "      Liest einen Tippplan mit Filtern (die fünf Dateien SET.TTD, .TbD, .blD, .seq,\n"
          "      .tzw) wie \"Tippplan/Filter öffnen\" und zeigt Spielezahl, Tippplan,\n"
          "      Vollsystem, Filtergruppen, Sequenzgruppen und welche Filter an sind.\n"
+         "  sorvanta-cli explain SET.TTD ROW\n"
+         "      Prüft eine Tippreihe (ROW als Ziffern, z. B. 10211020120) gegen die Filter des\n"
+         "      Tippplans und zeigt jeden Teil der Prüfung mit seinen Zahlen: warum eine Reihe\n"
+         "      im System ist oder nicht.\n"
          "  sorvanta-cli init DIR\n"
          "      Legt im Ordner DIR die Arbeitsdateien an, die noch fehlen (schein.dat mit\n"
          "      12 Reihen je Schein und einen leeren Tippplan AKTUELLEWOCHE.TTD mit Filtern).\n"
@@ -102,6 +107,33 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   out << "Tippplan: " << ws.files.plan << "\n";
   PrintPlan(ws, out);
   PrintFilters(ws, out);
+  return 0;
+}
+
+int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) {
+    err << "sorvanta-cli: explain erwartet einen Tippplan (SET.TTD) und eine Reihe\n";
+    return 2;
+  }
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, args[0]); !s) {
+    PrintMessage(err, s);
+    return 1;
+  }
+  std::vector<std::uint8_t> row;
+  for (char c : args[1]) {
+    if (c < '0' || c > '2') {
+      err << "sorvanta-cli: die Reihe darf nur aus den Ziffern 1, 0 und 2 bestehen\n";
+      return 2;
+    }
+    row.push_back(static_cast<std::uint8_t>(c - '0'));
+  }
+  if (static_cast<int>(row.size()) != ws.gameCount) {
+    err << "sorvanta-cli: die Reihe hat " << row.size() << " Spiele, der Tippplan " << ws.gameCount
+        << "\n";
+    return 2;
+  }
+  out << ExplainRow(row, ws.filters);
   return 0;
 }
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "info") return RunInfo(args, std::cout, std::cerr);
+  if (command == "explain") return RunExplain(args, std::cout, std::cerr);
   if (command == "init") return RunInit(args, std::cout, std::cerr);
   std::cerr << "sorvanta-cli: unbekannter Befehl \"" << command << "\" (siehe --help)\n";
   return 2;

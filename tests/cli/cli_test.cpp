@@ -31,7 +31,7 @@ CliRun RunCli(const std::string& args) {
 TEST(Cli, HelpNamesEveryCommand) {
   const CliRun run = RunCli("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* command : {"info", "init", "--help"}) {
+  for (const char* command : {"info", "explain", "init", "--help"}) {
     EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
 }
@@ -59,6 +59,36 @@ TEST(Cli, InfoShowsPlanAndFilters) {
   EXPECT_NE(run.out.find("Filtergruppen: 2, Blöcke: 3"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Proz. Filter 2: an"), std::string::npos);
   EXPECT_NE(run.out.find("Prozentfiltervorgabe: 1 aus 1"), std::string::npos) << run.out;
+}
+
+TEST(Cli, ExplainTellsWhyARowFails) {
+  test::TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  TBlockRecord block;
+  block.SetMark(1, 1, true);
+  block.SetMark(2, 1, true);
+  block.minHits = 2;
+  block.maxHits = 2;
+  block.maxRun = 11;
+  block.active = 1;
+  ws.filters.groups[0].blocks = {block};
+  ws.filters.groups[0].minHitBlocks = ws.filters.groups[0].maxHitBlocks = 1;
+  ws.filters.signChange = {0, 8, 0, 10, 1};
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+
+  const CliRun fails = RunCli("explain " + dir.File("w.TTD") + " 10101010101");
+  ASSERT_EQ(fails.exitCode, 0) << fails.err;
+  EXPECT_NE(fails.out.find("Block 1: 1 Treffer (2 bis 2), nicht erfüllt"), std::string::npos)
+      << fails.out;
+  EXPECT_NE(fails.out.find("Tippzeichenwechsel: 10 Wechsel, 0 bis 8"), std::string::npos);
+  EXPECT_NE(fails.out.find("Filtern: fällt heraus"), std::string::npos);
+
+  const CliRun passes = RunCli("explain " + dir.File("w.TTD") + " 11000000000");
+  EXPECT_NE(passes.out.find("Filtern: bleibt im System"), std::string::npos) << passes.out;
+
+  EXPECT_EQ(RunCli("explain " + dir.File("w.TTD") + " 1010").exitCode, 2);
+  EXPECT_EQ(RunCli("explain " + dir.File("w.TTD") + " 1010101010x").exitCode, 2);
 }
 
 TEST(Cli, ErrorsGoToStandardErrorWithANonZeroCode) {

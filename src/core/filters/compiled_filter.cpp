@@ -261,6 +261,10 @@ void CompiledFilter::CompileSequences(const FilterSettings& filters) {
 // row shares with the cursor's last row are taken over.
 void CompiledFilter::ComputeSums(RowContext& ctx, Cursor& cursor) const {
   const std::uint8_t* row = ctx.row;
+  if (cursor.owner_ != this) {
+    cursor.owner_ = this;
+    cursor.valid_ = 0;
+  }
   int g = 0;
   while (g < cursor.valid_ && cursor.last_[static_cast<std::size_t>(g)] == row[g]) ++g;
   if (g == 0) {

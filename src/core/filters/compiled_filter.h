@@ -26,6 +26,7 @@ class CompiledFilter {
 
    private:
     friend class CompiledFilter;
+    const CompiledFilter* owner_ = nullptr;  // running values belong to one filter
     int valid_ = 0;  // games of last_ whose running values below are up to date
     std::array<std::uint8_t, kMaxGames> last_;
     std::array<std::array<double, kMaxGames + 1>, kPercentFilterCount> sums_;

@@ -31,6 +31,25 @@ TEST(CompiledFilter, AgreesWithThePlainRowTest) {
   EXPECT_GT(failed, 30000);
 }
 
+// Consecutive rows that share their first games reuse the running sums of the row before.
+TEST(CompiledFilter, CursorAgreesOnRowsThatShareTheirStart) {
+  test::RandomFilters random(77);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int games = 11 + trial % 4;
+    const FilterSettings f = random.Make(games);
+    const CompiledFilter compiled(f, games, CallerKind::Other);
+    CompiledFilter::Cursor cursor;
+    auto row = random.Row(games);
+    for (int r = 0; r < 300; ++r) {
+      const int from = random.Int(0, games - 1);
+      for (int g = from; g < games; ++g)
+        row[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(random.Int(0, 2));
+      ASSERT_EQ(compiled.Passes(row.data(), cursor), RowPassesFilters(row, f, CallerKind::Other))
+          << "trial " << trial << " row " << r;
+    }
+  }
+}
+
 TEST(CompiledFilter, DefaultsAlwaysPassAndConstantFailuresAreFound) {
   FilterSettings f;
   for (CallerKind kind : {CallerKind::FullSystemPass, CallerKind::FilterPass, CallerKind::Other}) {

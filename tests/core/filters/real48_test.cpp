@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
-#include <bit>
 #include <random>
 
 namespace sorvanta {
@@ -101,7 +101,8 @@ TEST(Real48, FastRoundingAgreesWithTheBytes) {
   std::mt19937_64 random(4848);
   for (int i = 0; i < 200000; ++i) {
     double value = std::bit_cast<double>(random());
-    if (i % 2 == 0) value = std::ldexp(1.0 + (random() >> 11) * 0x1p-53, static_cast<int>(random() % 300) - 150);
+    if (i % 2 == 0)
+      value = std::ldexp(1.0 + (random() >> 11) * 0x1p-53, static_cast<int>(random() % 300) - 150);
     if (i % 7 == 0) value = static_cast<double>(random() % 100000) / 100.0;
     if (std::isnan(value)) continue;
     EXPECT_EQ(RoundToReal48(value), Real48::FromDouble(value).ToDouble()) << std::hexfloat << value;
