@@ -1,0 +1,102 @@
+#include "core/compute/guarantee.h"
+
+#include <gtest/gtest.h>
+
+#include "core/compute/expansion.h"
+#include "tests/core/compute/compute_test_support.h"
+#include "tests/reference/compute_reference.h"
+
+namespace sorvanta {
+namespace {
+
+TipSystem FromRows(std::initializer_list<const char*> rows) {
+  TipSystem system(static_cast<int>(std::string(*rows.begin()).size()));
+  for (const char* r : rows) {
+    std::vector<std::uint8_t> row;
+    for (const char* c = r; *c; ++c) row.push_back(static_cast<std::uint8_t>(*c - '0'));
+    system.Append(row);
+  }
+  return system;
+}
+
+std::string Reduce(TipSystem system, int d) {
+  test::RecordingProgress progress;
+  ReduceToGuarantee(system, d, progress);
+  return test::Rows(system);
+}
+
+TEST(ReduceToGuarantee, SmallCases) {
+  EXPECT_EQ(Reduce(FromRows({"11111111111"}), 1), "11111111111");
+  // The second lies within 1 of the first and replaces it; the third is far from both.
+  EXPECT_EQ(Reduce(FromRows({"11111111111", "11111111110", "22222222222"}), 1),
+            "11111111110 22222222222");
+  // Pairwise far apart: front, back, front, back.
+  EXPECT_EQ(Reduce(FromRows({"00000000000", "11111111111", "22222222222", "00000111111"}), 2),
+            "00000000000 00000111111 11111111111 22222222222");
+  // Two candidates: both are covered, and nothing beyond the last is read.
+  EXPECT_EQ(Reduce(FromRows({"00000000000", "22222222222"}), 1), "00000000000 22222222222");
+  EXPECT_EQ(Reduce(FromRows({"00000000000", "00000000002"}), 1), "00000000002");
+  EXPECT_EQ(Reduce(TipSystem(11), 1), "");
+}
+
+TEST(ReduceToGuarantee, AbortKeepsTheRowsChosenSoFar) {
+  std::vector<std::string> tendencies(8, "321");
+  tendencies.resize(11, "100");
+  TipPlan plan = test::PlanFromTendencies(tendencies);
+  test::IntoTendencyOrder(plan, 11);
+  TipSystem full = reference::ExpansionOrder(plan, 11);
+
+  TipSystem entered = full;
+  test::RecordingProgress alreadyAborted(0);
+  EXPECT_TRUE(ReduceToGuarantee(entered, 1, alreadyAborted));
+  EXPECT_TRUE(entered.Empty());
+
+  for (long after : {1L, 2L, 17L, 500L, 3000L}) {
+    TipSystem fast = full;
+    test::RecordingProgress fastProgress(after);
+    EXPECT_TRUE(ReduceToGuarantee(fast, 1, fastProgress));
+    test::RecordingProgress plainProgress(after);
+    EXPECT_EQ(fast, reference::ReduceToGuarantee(full, 1, plainProgress)) << after;
+    EXPECT_EQ(fastProgress.reports, plainProgress.reports);
+  }
+}
+
+// Every cover the reduction chooses keeps the guarantee, and equals the plain algorithm's rows
+// and order: on random plans, random filtering and every distance.
+TEST(ReduceToGuarantee, AgreesWithThePlainAlgorithm) {
+  std::mt19937 random(4242);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int games = 11 + trial % 4;
+    // Mostly small spaces, now and then one of 6561 points.
+    const bool large = trial % 40 == 0;
+    const TipPlan plan = large ? test::RandomPlan(random, games, 8, 8)
+                               : test::RandomPlan(random, games, 3 + static_cast<int>(random() % 4),
+                                                  static_cast<int>(random() % 5));
+    TipSystem candidates = reference::ExpansionOrder(plan, games);
+    // Thin at random, as filters would.
+    const unsigned keep = 50 + random() % 51;
+    candidates.RemoveIf([&](auto) { return random() % 100 >= keep; });
+    if (trial % 5 == 0) {  // a system that was appended twice holds every row twice
+      TipSystem twice = candidates;
+      twice.AppendRows(candidates.Bytes());
+      candidates = twice;
+    }
+    const int d = 1 + trial % 4;
+    TipSystem fast = candidates;
+    test::RecordingProgress progress;
+    ASSERT_FALSE(ReduceToGuarantee(fast, d, progress));
+    NoProgress none;
+    ASSERT_EQ(fast, reference::ReduceToGuarantee(candidates, d, none))
+        << "trial " << trial << " d " << d << " n " << candidates.Size();
+    for (std::size_t i = 0; i < candidates.Size(); ++i) {
+      bool covered = false;
+      for (std::size_t j = 0; j < fast.Size() && !covered; ++j) {
+        covered = RowDistance(candidates.Row(i), fast.Row(j)) <= d;
+      }
+      ASSERT_TRUE(covered) << "trial " << trial << " row " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sorvanta
