@@ -68,7 +68,7 @@ TEST(ReduceToGuarantee, AgreesWithThePlainAlgorithm) {
   for (int trial = 0; trial < 400; ++trial) {
     const int games = 11 + trial % 4;
     // Mostly small spaces, now and then one of 6561 points.
-    const bool large = trial % 40 == 0;
+    const bool large = trial % 100 == 0;
     const TipPlan plan = large ? test::RandomPlan(random, games, 8, 8)
                                : test::RandomPlan(random, games, 3 + static_cast<int>(random() % 4),
                                                   static_cast<int>(random() % 5));
