@@ -31,8 +31,15 @@ inline constexpr std::string_view kCaptionProblem = "Problem";
 inline constexpr std::string_view kCaptionQuestion = "Frage";
 inline constexpr std::string_view kCaptionFileError = "Dateifehler";
 
+inline constexpr std::string_view kCaptionInformation = "Information";
+
 // Messages.
 inline constexpr std::string_view kGameCountMismatch = "Spielezahlen stimmen nicht überein";
+inline constexpr std::string_view kRowsAddedDuringRun =
+    "Während des Durchlaufes wurden Reihen zugefügt. Um Gewinntabelle zu aktualisieren, Vorgang "
+    "bitte wiederholen.";
+inline constexpr std::string_view kRowsRemovedDuringRun =
+    "Es wurden Reihen entfernt. Um Gewinntabelle zu aktualisieren, Vorgang bitte wiederholen.";
 inline constexpr std::string_view kAskSavePlan = "Sollen Tippplan/-filter gespeichert werden?";
 
 // A number field whose text is not a number; the text stands between the quotes.

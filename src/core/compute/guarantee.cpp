@@ -40,29 +40,10 @@ void CoverIndex::Choose(std::size_t position) {
   chosen_.push_back(position);
   const std::uint32_t code = codes_[position];
   if (distance_[code] == 0) return;
-  const auto& axes = space_.Axes();
   distance_[code] = 0;
   queue_.clear();
-  queue_.push_back(code | (std::uint64_t{space_.Digits(code)} << 32));
-  for (std::size_t head = 0; head < queue_.size(); ++head) {
-    const auto x = static_cast<std::uint32_t>(queue_[head]);
-    const auto digits = static_cast<std::uint32_t>(queue_[head] >> 32);
-    const std::uint8_t next = static_cast<std::uint8_t>(distance_[x] + 1);
-    if (next >= cap_) continue;
-    for (std::size_t a = 0; a < axes.size(); ++a) {
-      const std::uint32_t own = (digits >> (2 * a)) & 3u;
-      const std::uint32_t base = x - own * axes[a].stride;
-      for (std::uint32_t v = 0; v < axes[a].digits; ++v) {
-        if (v == own) continue;
-        const std::uint32_t y = base + v * axes[a].stride;
-        if (distance_[y] > next) {
-          distance_[y] = next;
-          const std::uint32_t yDigits = (digits & ~(3u << (2 * a))) | (v << (2 * a));
-          queue_.push_back(y | (std::uint64_t{yDigits} << 32));
-        }
-      }
-    }
-  }
+  queue_.push_back(RowSpace::Queued(code, space_.Digits(code)));
+  space_.SpreadDistances(distance_, queue_, cap_);
 }
 
 void CoverIndex::PositionsNear(std::size_t of, int radius, std::size_t after, std::size_t upTo,

@@ -2,19 +2,30 @@
 
 namespace sorvanta {
 
-RowSpace::RowSpace(const TipSystem& system) : games_(system.RowLength()) {
-  const auto n = static_cast<std::size_t>(games_);
-  std::array<unsigned, kMaxGames> present{};
+void RowSpace::CollectSigns(const TipSystem& system, SignSets& signs) {
+  const auto n = static_cast<std::size_t>(system.RowLength());
   const auto& bytes = system.Bytes();
-  for (std::size_t i = 0; i < bytes.size(); ++i) present[i % n] |= 1u << (bytes[i] % 3u);
+  for (std::size_t i = 0; i < bytes.size(); ++i) signs[i % n] |= 1u << (bytes[i] % 3u);
+}
+
+namespace {
+RowSpace::SignSets SignsOf(const TipSystem& system) {
+  RowSpace::SignSets signs{};
+  RowSpace::CollectSigns(system, signs);
+  return signs;
+}
+}  // namespace
+
+RowSpace::RowSpace(const TipSystem& system) : RowSpace(system.RowLength(), SignsOf(system)) {}
+
+RowSpace::RowSpace(int games, const SignSets& signs) : games_(games) {
   // The last game varies fastest, so rows that differ only late lie close together.
-  for (std::size_t g = n; g-- > 0;) {
+  for (std::size_t g = static_cast<std::size_t>(games); g-- > 0;) {
     std::uint8_t digits = 0;
     for (std::uint8_t sign = 0; sign < 3; ++sign) {
-      if (present[g] & (1u << sign)) digitOf_[g][sign] = digits++;
+      if (signs[g] & (1u << sign)) digitOf_[g][sign] = digits++;
     }
     if (digits > 1) {
-      strideOf_[g] = size_;
       axes_.push_back({size_, digits, static_cast<std::uint8_t>(g)});
       size_ *= digits;
     }
@@ -33,6 +44,28 @@ std::uint32_t RowSpace::Digits(std::uint32_t code) const {
     digits |= ((code / axes_[a].stride) % axes_[a].digits) << (2 * a);
   }
   return digits;
+}
+
+void RowSpace::SpreadDistances(std::vector<std::uint8_t>& distance,
+                               std::vector<std::uint64_t>& queue, std::uint8_t cap) const {
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const auto x = static_cast<std::uint32_t>(queue[head]);
+    const auto digits = static_cast<std::uint32_t>(queue[head] >> 32);
+    const auto next = static_cast<std::uint8_t>(distance[x] + 1);
+    if (next >= cap) continue;
+    for (std::size_t a = 0; a < axes_.size(); ++a) {
+      const std::uint32_t own = (digits >> (2 * a)) & 3u;
+      const std::uint32_t base = x - own * axes_[a].stride;
+      for (std::uint32_t v = 0; v < axes_[a].digits; ++v) {
+        if (v == own) continue;
+        const std::uint32_t y = base + v * axes_[a].stride;
+        if (distance[y] <= next) continue;
+        distance[y] = next;
+        queue.push_back(Queued(y, (digits & ~(3u << (2 * a))) | (v << (2 * a))));
+      }
+    }
+  }
+  queue.clear();
 }
 
 std::uint64_t RowSpace::BallSize(int radius) const {

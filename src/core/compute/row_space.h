@@ -14,7 +14,14 @@ namespace sorvanta {
 // system has a code in it. Two rows differ in a game exactly when their digits there differ.
 class RowSpace {
  public:
+  // Per game the signs that occur, bit s for sign s.
+  using SignSets = std::array<unsigned, kMaxGames>;
+
   explicit RowSpace(const TipSystem& system);
+  RowSpace(int games, const SignSets& signs);
+
+  // Adds the signs that occur in the system's rows to the sets.
+  static void CollectSigns(const TipSystem& system, SignSets& signs);
 
   int Games() const { return games_; }
   std::uint32_t Size() const { return size_; }
@@ -30,6 +37,16 @@ class RowSpace {
 
   // Digits of a code, two bits per axis, so that neighbours can be formed without division.
   std::uint32_t Digits(std::uint32_t code) const;
+
+  // A queued point with its digits, for SpreadDistances.
+  static std::uint64_t Queued(std::uint32_t code, std::uint32_t digits) {
+    return code | (std::uint64_t{digits} << 32);
+  }
+  // Breadth-first from the queued points (their distances already set) over every point that
+  // they bring closer, up to the cap: distance[p] becomes min(its value, distance from the
+  // queued points). The queue is used up.
+  void SpreadDistances(std::vector<std::uint8_t>& distance, std::vector<std::uint64_t>& queue,
+                       std::uint8_t cap) const;
 
   // Number of points within the given distance of any point.
   std::uint64_t BallSize(int radius) const;
@@ -62,7 +79,6 @@ class RowSpace {
   int games_ = 0;
   std::uint32_t size_ = 1;
   std::array<std::array<std::uint8_t, 3>, kMaxGames> digitOf_{};  // per game and sign
-  std::array<std::uint32_t, kMaxGames> strideOf_{};               // 0 for a game without choice
   std::vector<Axis> axes_;
 };
 

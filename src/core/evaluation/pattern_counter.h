@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/compute/row_space.h"
+#include "core/model/tip_system.h"
+
+namespace sorvanta {
+
+// c0..c5 of a case: how many rows of the system differ from it in exactly 0..5 games.
+struct WinPattern {
+  std::array<std::int32_t, 6> c{};
+  friend bool operator==(const WinPattern&, const WinPattern&) = default;
+};
+
+// Win patterns of cases against a system that may grow while the cases are walked.
+//
+// For many cases against many rows, the counts for every point of the space are computed at once
+// by a transform game by game (each game mixes its digits: the same digit keeps the distance,
+// another one adds a game); rows added later are compared one by one until comparing them costs
+// more than computing the transform again, which then takes them in. For few cases the rows are
+// simply compared.
+class PatternCounter {
+ public:
+  // The space must hold every row that will be counted or asked about.
+  PatternCounter(const RowSpace& space, const TipSystem& rows);
+
+  WinPattern Evaluate(const std::uint8_t* row);
+  // The system gained this row.
+  void Add(std::span<const std::uint8_t> row);
+
+ private:
+  void Rebuild();
+
+  const RowSpace& space_;
+  std::size_t games_;
+  std::vector<std::uint8_t> counted_;  // rows inside the transform, back to back
+  std::vector<std::uint8_t> loose_;    // rows compared one by one
+  std::vector<std::int32_t> table_;    // six counts per point
+  std::uint64_t looseWork_ = 0;        // comparisons made since the last transform
+  std::uint64_t transformCost_ = 0;
+};
+
+}  // namespace sorvanta

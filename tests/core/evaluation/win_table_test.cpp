@@ -1,0 +1,208 @@
+#include "core/evaluation/win_table.h"
+
+#include <gtest/gtest.h>
+
+#include "core/compute/progress.h"
+#include "core/evaluation/raise.h"
+#include "tests/core/compute/compute_test_support.h"
+#include "tests/reference/compute_reference.h"
+#include "tests/reference/evaluation_reference.h"
+
+namespace sorvanta {
+namespace {
+
+constexpr CaseOptions kAllCases{false, 0, false};
+
+Workspace PlanWorkspace(const std::vector<std::string>& tendencies) {
+  Workspace ws;
+  ws.gameCount = static_cast<int>(tendencies.size());
+  ws.plan = test::PlanFromTendencies(tendencies);
+  ws.system.Reset(ws.gameCount);
+  return ws;
+}
+
+std::vector<std::string> ThreeVariable() {
+  std::vector<std::string> t = {"210", "321", "102"};
+  t.resize(11, "100");
+  return t;
+}
+
+TEST(WinTable, FullSystemWinsEveryCaseAtRankOne) {
+  Workspace ws = PlanWorkspace(ThreeVariable());
+  test::IntoTendencyOrder(ws.plan, 11);
+  ws.system = reference::ExpansionOrder(ws.plan, 11);
+  WinTableResult result;
+  ASSERT_TRUE(RunWinTable(ws, kAllCases, {}, result));
+  EXPECT_EQ(result.caseCount, 12);
+  for (const auto& line : result.lines) EXPECT_EQ(line.pattern.c[0], 1);
+  EXPECT_EQ(result.percent, (std::array<double, 5>{100, 0, 0, 0, 0}));
+  EXPECT_FALSE(result.message);
+  EXPECT_EQ(CaseCountText(result.caseCount), "Insgesamt 12 Fälle.");
+  EXPECT_EQ(RankName(11, 1), "11er");
+  EXPECT_EQ(RankName(14, 5), "10er");
+
+  WinTableResult firstChoice;
+  ASSERT_TRUE(RunWinTable(ws, {true, 11, false}, {}, firstChoice));
+  EXPECT_EQ(firstChoice.caseCount, 1);  // the base row alone
+}
+
+TEST(WinTable, EmptySystemAndPercentages) {
+  Workspace ws = PlanWorkspace(ThreeVariable());
+  WinTableResult empty;
+  ASSERT_TRUE(RunWinTable(ws, kAllCases, {}, empty));
+  ASSERT_EQ(empty.lines.size(), 1u);
+  EXPECT_EQ(empty.lines[0], (PatternLine{WinPattern{}, 12}));
+  EXPECT_EQ(empty.percent, (std::array<double, 5>{}));
+
+  // Three games with two tips: 8 cases. Rows 111.. and 000.. win at rank 1 in 2 cases, the rest
+  // of the cases have their best win at rank 2 or 3.
+  Workspace eight =
+      PlanWorkspace({"110", "110", "110", "100", "100", "100", "100", "100", "100", "100", "100"});
+  eight.system.Append(std::vector<std::uint8_t>(11, 1));
+  std::vector<std::uint8_t> row(11, 1);
+  row[0] = row[1] = row[2] = 0;
+  eight.system.Append(row);
+  WinTableResult result;
+  ASSERT_TRUE(RunWinTable(eight, kAllCases, {}, result));
+  EXPECT_EQ(result.caseCount, 8);
+  EXPECT_DOUBLE_EQ(result.percent[0], 25.0);
+  EXPECT_DOUBLE_EQ(result.percent[1], 75.0);
+}
+
+TEST(WinTable, RankOneRequirementFillsAnEmptySystem) {
+  Workspace ws = PlanWorkspace(ThreeVariable());
+  TuningSettings tuning;
+  tuning.rank1 = true;
+  WinTableResult result;
+  ASSERT_TRUE(RunWinTable(ws, kAllCases, tuning, result));
+  EXPECT_EQ(ws.system.Size(), 12u);
+  EXPECT_EQ(result.rowsAdded, 12u);
+  ASSERT_TRUE(result.message);
+  EXPECT_EQ(result.message->text,
+            "Während des Durchlaufes wurden Reihen zugefügt. Um Gewinntabelle zu aktualisieren, "
+            "Vorgang bitte wiederholen.");
+}
+
+TEST(WinTable, ClickSearchAndElimination) {
+  Workspace ws = PlanWorkspace(ThreeVariable());
+  test::IntoTendencyOrder(ws.plan, 11);
+  const TipSystem full = reference::ExpansionOrder(ws.plan, 11);
+  ws.system = full;
+  ws.system.AppendRows(full.Row(3));  // one case is won twice at rank 1
+  WinTableResult result;
+  ASSERT_TRUE(RunWinTable(ws, kAllCases, {}, result));
+  const TableClick click = ClickOnLine(result.lines.front());
+  EXPECT_TRUE(click.rank1);
+  EXPECT_EQ(click.storedRank1, 2);
+  std::vector<std::string> cases;
+  const RequiredPattern required = {RequiredRank1(true, *click.storedRank1), click.minimum[0],
+                                    click.minimum[1], click.minimum[2], click.minimum[3]};
+  ASSERT_TRUE(SearchCases(ws, kAllCases, required, cases));
+  ASSERT_EQ(cases.size(), 1u);
+  std::string fourth;
+  for (auto s : full.Row(3)) fourth += static_cast<char>('0' + s);
+  EXPECT_EQ(cases[0], fourth);
+  EXPECT_EQ(RequiredRank1(false, 5), 0);
+  EXPECT_EQ(RequiredRank1(true, 0), 1);
+
+  EliminationResult gone;
+  ws.system.Append(std::vector<std::uint8_t>(11, 0));  // differs from every case in 8+ games
+  ASSERT_TRUE(EliminateFromRank(ws, kAllCases, 1, gone));
+  EXPECT_EQ(gone.removed, 13u);
+  EXPECT_EQ(ws.system.Size(), 1u);
+  ASSERT_TRUE(gone.message);
+}
+
+TEST(WinTable, RowsOfAnotherGameCountAreRefused) {
+  Workspace ws = PlanWorkspace(ThreeVariable());
+  ws.system.Reset(12);
+  ws.system.Append(std::vector<std::uint8_t>(12, 1));
+  WinTableResult result;
+  const Status s = RunWinTable(ws, kAllCases, {}, result);
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.message().text, "Spielezahlen stimmen nicht überein");
+}
+
+// Random plans, systems (with rows outside the plan), foreign systems, filters and tuning
+// settings: the table, the search, the elimination and the raise agree with the plain versions.
+TEST(WinTable, AgreesWithThePlainAlgorithms) {
+  std::mt19937 random(909);
+  auto randomRows = [&](int games, int count, TipSystem& into) {
+    for (int i = 0; i < count; ++i) {
+      std::vector<std::uint8_t> row(static_cast<std::size_t>(games));
+      for (auto& s : row) s = static_cast<std::uint8_t>(random() % 3);
+      into.Append(row);
+    }
+  };
+  for (int trial = 0; trial < 160; ++trial) {
+    const int games = 11 + trial % 4;
+    Workspace base;
+    base.gameCount = games;
+    base.plan = test::RandomPlan(random, games, 2 + static_cast<int>(random() % 5),
+                                 static_cast<int>(random() % 4));
+    base.system = reference::ExpansionOrder(base.plan, games);
+    const unsigned keepPercent = 5 + random() % 80;  // sparse systems leave cases to tune
+    base.system.RemoveIf([&](auto) { return random() % 100 >= keepPercent; });
+    randomRows(games, static_cast<int>(random() % 6), base.system);
+    base.foreign.Reset(games);
+    randomRows(games, static_cast<int>(random() % 20), base.foreign);
+    TipSystem nearby = reference::ExpansionOrder(base.plan, games);
+    nearby.RemoveIf([&](auto) { return random() % 2 == 0; });  // not every case has its twin
+    base.foreign.AppendRows(nearby.Bytes());
+    if (trial % 3 == 0) {
+      base.filters.signChange = {2, static_cast<std::uint8_t>(games - 3), 0, 10, 1};
+    }
+    const CaseOptions options{trial % 4 == 1, games - static_cast<int>(random() % 3),
+                              trial % 2 == 0};
+    TuningSettings tuning;
+    tuning.rank1 = random() % 4 == 0;
+    for (auto& m : tuning.minimum) m = static_cast<int>(random() % 3);
+    tuning.fromForeign = random() % 2 == 0;
+
+    Workspace fast = base;
+    Workspace plain = base;
+    WinTableResult fastResult;
+    ASSERT_TRUE(RunWinTable(fast, options, tuning, fastResult));
+    const WinTableResult plainResult = reference::RunWinTable(plain, options, tuning);
+    ASSERT_EQ(fast.system, plain.system) << "trial " << trial;
+    EXPECT_EQ(fastResult.lines, plainResult.lines) << "trial " << trial;
+    EXPECT_EQ(fastResult.caseCount, plainResult.caseCount);
+    EXPECT_EQ(fastResult.percent, plainResult.percent);
+
+    const RequiredPattern required = {0, static_cast<std::int32_t>(random() % 2),
+                                      static_cast<std::int32_t>(random() % 3), 0, 0};
+    std::vector<std::string> found;
+    ASSERT_TRUE(SearchCases(fast, options, required, found));
+    EXPECT_EQ(found, reference::SearchCases(plain, options, required));
+
+    const int w = 1 + static_cast<int>(random() % 5);
+    Workspace fastElim = base;
+    Workspace plainElim = base;
+    EliminationResult eliminated;
+    ASSERT_TRUE(EliminateFromRank(fastElim, options, w, eliminated));
+    EXPECT_EQ(eliminated.removed, reference::EliminateFromRank(plainElim, options, w));
+    EXPECT_EQ(fastElim.system, plainElim.system) << "trial " << trial << " w " << w;
+
+    Workspace fastRaise = base;
+    Workspace plainRaise = base;
+    fastRaise.system.RemoveIf([&](auto) { return random() % 2 == 0; });
+    plainRaise.system = fastRaise.system;
+    const std::int64_t target = static_cast<std::int64_t>(fastRaise.system.Size()) +
+                                static_cast<std::int64_t>(random() % 40);
+    const long abortAfter = trial % 5 == 0 ? static_cast<long>(random() % 6) : -1;
+    TuningSettings fastTuning = tuning;
+    TuningSettings plainTuning = tuning;
+    test::RecordingProgress progress(abortAfter);
+    RaiseResult raised;
+    ASSERT_TRUE(RaiseSystem(fastRaise, options, fastTuning, target, progress, raised));
+    const RaiseResult plainRaised =
+        reference::RaiseSystem(plainRaise, options, plainTuning, target, abortAfter);
+    EXPECT_EQ(fastRaise.system, plainRaise.system) << "trial " << trial;
+    EXPECT_EQ(fastTuning.minimum, plainTuning.minimum);
+    EXPECT_EQ(raised.openCases, plainRaised.openCases);
+    EXPECT_EQ(raised.aborted, plainRaised.aborted);
+  }
+}
+
+}  // namespace
+}  // namespace sorvanta
