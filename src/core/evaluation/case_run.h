@@ -36,6 +36,8 @@ class CaseRun {
   std::size_t ForEachCase(Visit visit) const;
 
   const RowSpace& Space() const { return *space_; }
+  // At most this many cases: the size of the full system.
+  std::uint64_t MaxCases() const { return static_cast<std::uint64_t>(ws_.FullSystem().size); }
   int Games() const { return games_; }
 
  private:

@@ -2,12 +2,14 @@
 
 namespace sorvanta {
 
-PatternCounter::PatternCounter(const RowSpace& space, const TipSystem& rows)
+PatternCounter::PatternCounter(const RowSpace& space, const TipSystem& rows,
+                               std::uint64_t expectedQueries)
     : space_(space), games_(static_cast<std::size_t>(space.Games())) {
   loose_ = rows.Bytes();
   // A transform touches every point once per game with a choice; comparing a row costs about as
   // much as that per point.
   transformCost_ = static_cast<std::uint64_t>(space.Size()) * (space.Axes().size() + 1) * 4;
+  if (expectedQueries * rows.Size() > transformCost_) Rebuild();
 }
 
 void PatternCounter::Rebuild() {

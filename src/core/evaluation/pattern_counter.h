@@ -24,8 +24,9 @@ struct WinPattern {
 // simply compared.
 class PatternCounter {
  public:
-  // The space must hold every row that will be counted or asked about.
-  PatternCounter(const RowSpace& space, const TipSystem& rows);
+  // The space must hold every row that will be counted or asked about; expectedQueries (an
+  // upper bound is fine) decides whether the transform is worth computing at once.
+  PatternCounter(const RowSpace& space, const TipSystem& rows, std::uint64_t expectedQueries);
 
   WinPattern Evaluate(const std::uint8_t* row);
   // The system gained this row.

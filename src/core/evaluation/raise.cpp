@@ -32,7 +32,7 @@ Status RaiseSystem(Workspace& ws, const CaseOptions& options, TuningSettings& tu
   tuning.minimum = {0, 0, 0, 0};
   bool aborted = progress.ShouldAbort();
 
-  PatternCounter counter(run->Space(), ws.system);
+  PatternCounter counter(run->Space(), ws.system, run->MaxCases());
   Tuner tuner(ws, *run, counter);
   const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(target, 0));
   const auto n = static_cast<std::size_t>(ws.gameCount);

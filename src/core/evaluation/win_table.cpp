@@ -1,18 +1,11 @@
 #include "core/evaluation/win_table.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/texts.h"
 #include "core/workspace.h"
 
 namespace sorvanta {
-
-namespace {
-
-std::array<std::int32_t, 6> Key(const WinPattern& p) { return p.c; }
-
-}  // namespace
 
 std::string RankName(int gameCount, int rank) {
   return std::to_string(gameCount - rank + 1) + "er";
@@ -29,25 +22,31 @@ Status RunWinTable(Workspace& ws, const CaseOptions& options, const TuningSettin
   if (Status s = CaseRun::Prepare(ws, options, tuning.fromForeign, run); !s) return s;
   if (ws.system.Empty()) ws.system.Reset(ws.gameCount);
   const std::size_t rowsBefore = ws.system.Size();
-  PatternCounter counter(run->Space(), ws.system);
+  PatternCounter counter(run->Space(), ws.system, run->MaxCases());
   Tuner tuner(ws, *run, counter);
 
-  std::map<std::array<std::int32_t, 6>, std::int32_t, std::greater<>> patterns;
+  // Nearly every case can have a pattern of its own, so they are gathered and sorted once.
+  std::vector<std::array<std::int32_t, 6>> patterns;
   result.caseCount = static_cast<std::int32_t>(run->ForEachCase([&](const std::uint8_t* row) {
     WinPattern pattern = counter.Evaluate(row);
     tuner.Apply(row, pattern, tuning, std::numeric_limits<std::size_t>::max());
-    ++patterns[Key(pattern)];
+    patterns.push_back(pattern.c);
   }));
 
   // Best first: descending (c0, .., c5).
-  for (const auto& [c, cases] : patterns) {
-    result.lines.push_back({WinPattern{c}, cases});
+  std::sort(patterns.begin(), patterns.end(), std::greater<>());
+  for (std::size_t i = 0; i < patterns.size();) {
+    std::size_t j = i;
+    while (j < patterns.size() && patterns[j] == patterns[i]) ++j;
+    const auto cases = static_cast<std::int32_t>(j - i);
+    result.lines.push_back({WinPattern{patterns[i]}, cases});
     for (std::size_t r = 0; r < 5; ++r) {
-      if (c[r] != 0) {
+      if (patterns[i][r] != 0) {
         result.percent[r] += cases;
         break;
       }
     }
+    i = j;
   }
   if (result.caseCount > 0) {
     for (double& p : result.percent) p = p * 100 / result.caseCount;
@@ -70,7 +69,7 @@ Status SearchCases(Workspace& ws, const CaseOptions& options, const RequiredPatt
   cases.clear();
   std::unique_ptr<CaseRun> run;
   if (Status s = CaseRun::Prepare(ws, options, false, run); !s) return s;
-  PatternCounter counter(run->Space(), ws.system);
+  PatternCounter counter(run->Space(), ws.system, run->MaxCases());
   run->ForEachCase([&](const std::uint8_t* row) {
     const WinPattern pattern = counter.Evaluate(row);
     if (!std::equal(required.begin(), required.end(), pattern.c.begin())) return;
