@@ -30,58 +30,48 @@ long ForEveryRow(Test test) {
 
 constexpr long kRows = 1594323;
 
-void Report(benchmark::State& state, long passed) {
+// Times test(row) over every row; makeTest(state) builds the test once per iteration.
+template <class MakeTest>
+void Run(benchmark::State& state, MakeTest makeTest) {
+  long passed = 0;
+  for (auto _ : state) {
+    auto test = makeTest();
+    passed = ForEveryRow(test);
+    benchmark::DoNotOptimize(passed);
+  }
   state.counters["rows/s"] =
       benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["passed"] = static_cast<double>(passed);
 }
 
 void BM_CompiledDefault(benchmark::State& state) {
-  const FilterSettings settings;
-  const CompiledFilter filter(settings, kGames, CallerKind::FullSystemPass);
-  long passed = 0;
-  for (auto _ : state) {
-    passed = ForEveryRow([&](const std::uint8_t* row) { return filter.Passes(row); });
-    benchmark::DoNotOptimize(passed);
-  }
-  Report(state, passed);
+  const CompiledFilter filter(FilterSettings{}, kGames, CallerKind::FullSystemPass);
+  Run(state, [&] { return [&](const std::uint8_t* row) { return filter.Passes(row); }; });
 }
 
 void BM_CompiledMixed(benchmark::State& state) {
-  const FilterSettings settings = bench::MixedSettings(kGames);
-  const CompiledFilter filter(settings, kGames, CallerKind::FullSystemPass);
-  long passed = 0;
-  for (auto _ : state) {
-    CompiledFilter::Cursor cursor;
-    passed = ForEveryRow([&](const std::uint8_t* row) { return filter.Passes(row, cursor); });
-    benchmark::DoNotOptimize(passed);
-  }
-  Report(state, passed);
+  const CompiledFilter filter(bench::MixedSettings(kGames), kGames, CallerKind::FullSystemPass);
+  CompiledFilter::Cursor cursor;
+  Run(state, [&] {
+    cursor = CompiledFilter::Cursor();
+    return [&](const std::uint8_t* row) { return filter.Passes(row, cursor); };
+  });
 }
 
 // Each row on its own, without the running sums of the row before.
 void BM_CompiledMixedNoCursor(benchmark::State& state) {
-  const FilterSettings settings = bench::MixedSettings(kGames);
-  const CompiledFilter filter(settings, kGames, CallerKind::FullSystemPass);
-  long passed = 0;
-  for (auto _ : state) {
-    passed = ForEveryRow([&](const std::uint8_t* row) { return filter.Passes(row); });
-    benchmark::DoNotOptimize(passed);
-  }
-  Report(state, passed);
+  const CompiledFilter filter(bench::MixedSettings(kGames), kGames, CallerKind::FullSystemPass);
+  Run(state, [&] { return [&](const std::uint8_t* row) { return filter.Passes(row); }; });
 }
 
 // The plain row test on the same rows, for the ratio.
 void BM_PlainMixed(benchmark::State& state) {
   const FilterSettings settings = bench::MixedSettings(kGames);
-  long passed = 0;
-  for (auto _ : state) {
-    passed = ForEveryRow([&](const std::uint8_t* row) {
+  Run(state, [&] {
+    return [&](const std::uint8_t* row) {
       return RowPassesFilters(RowView(row, kGames), settings, CallerKind::FullSystemPass);
-    });
-    benchmark::DoNotOptimize(passed);
-  }
-  Report(state, passed);
+    };
+  });
 }
 
 BENCHMARK(BM_CompiledDefault)->Unit(benchmark::kMillisecond);
