@@ -30,6 +30,7 @@ inline constexpr std::string_view kPlanExtension = "TTD";
 inline constexpr std::string_view kCaptionProblem = "Problem";
 inline constexpr std::string_view kCaptionQuestion = "Frage";
 inline constexpr std::string_view kCaptionFileError = "Dateifehler";
+inline constexpr std::string_view kCaptionWarning = "Warnung";
 
 inline constexpr std::string_view kCaptionInformation = "Information";
 
@@ -41,6 +42,20 @@ inline constexpr std::string_view kRowsAddedDuringRun =
 inline constexpr std::string_view kRowsRemovedDuringRun =
     "Es wurden Reihen entfernt. Um Gewinntabelle zu aktualisieren, Vorgang bitte wiederholen.";
 inline constexpr std::string_view kAskSavePlan = "Sollen Tippplan/-filter gespeichert werden?";
+inline constexpr std::string_view kGivenCountNotBelowRows =
+    "Vorgegebene Zahl ist größer als Vollsystem nach Filterdurchlauf";
+
+// The "Reihenanzahl" field cannot be read as a count.
+inline constexpr std::string_view kGivenCountEmpty =
+    "Bitte im Feld „Reihenanzahl“ die gewünschte Zahl der Tippreihen eingeben.";
+inline constexpr std::string_view kGivenCountNotDigits =
+    "Die Reihenanzahl darf nur aus den Ziffern 0 bis 9 bestehen.";
+inline constexpr std::string_view kGivenCountTooLarge =
+    "Die Reihenanzahl ist zu groß: höchstens 2147483647 Tippreihen sind möglich.";
+
+// A system row holding a byte that is no tip sign (only a damaged system can).
+inline constexpr std::string_view kInvalidTipSign =
+    "Das System enthält Tippreihen mit ungültigen Tippzeichen.";
 
 // A number field whose text is not a number; the text stands between the quotes.
 inline constexpr std::string_view kNotANumberOpen = "„";
