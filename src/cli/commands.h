@@ -9,6 +9,8 @@ namespace sorvanta::cli {
 // Each command takes its arguments (without the command name) and returns the exit code.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintHelp(std::ostream& out);

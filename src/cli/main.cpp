@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   }
   if (command == "info") return RunInfo(args, std::cout, std::cerr);
   if (command == "explain") return RunExplain(args, std::cout, std::cerr);
+  if (command == "compute") return RunCompute(args, std::cout, std::cerr);
+  if (command == "filter") return RunFilterCommand(args, std::cout, std::cerr);
   if (command == "init") return RunInit(args, std::cout, std::cerr);
   std::cerr << "sorvanta-cli: unbekannter Befehl \"" << command << "\" (siehe --help)\n";
   return 2;

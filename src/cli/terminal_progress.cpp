@@ -59,8 +59,8 @@ void TerminalProgress::Draw(bool force) {
   const int filled = static_cast<int>(share * kWidth);
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.resize(kWidth, '.');
-  out_ << "\r[" << bar << "] " << done_ << "/" << total_ << " Kandidaten, Reihe " << count_
-       << "   " << std::flush;
+  out_ << "\r[" << bar << "] " << done_ << "/" << total_ << " Kandidaten, Reihe " << count_ << "   "
+       << std::flush;
 }
 
 }  // namespace sorvanta::cli

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/compute/missing_tips.h"
 #include "core/filters/records.h"
 #include "core/model/game_record.h"
 #include "core/model/tip_plan.h"
@@ -40,6 +41,8 @@ struct Workspace {
   int rowsPerCoupon = 12;
   bool modified = false;
   std::string planTitle{"RIZIVUR"};
+  // Which tips the current system carries, refreshed by the presence check.
+  TipPresence presence;
 
   explicit Workspace(const std::string& dataDir = "") : files(WorkFileNames(dataDir)) {}
 

@@ -31,7 +31,7 @@ CliRun RunCli(const std::string& args) {
 TEST(Cli, HelpNamesEveryCommand) {
   const CliRun run = RunCli("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* command : {"info", "explain", "init", "--help"}) {
+  for (const char* command : {"info", "explain", "compute", "filter", "init", "--help"}) {
     EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
 }
@@ -89,6 +89,71 @@ TEST(Cli, ExplainTellsWhyARowFails) {
 
   EXPECT_EQ(RunCli("explain " + dir.File("w.TTD") + " 1010").exitCode, 2);
   EXPECT_EQ(RunCli("explain " + dir.File("w.TTD") + " 1010101010x").exitCode, 2);
+}
+
+// The evening of the overview: 11 games, two with two tips.
+std::string EveningSet(const test::TempDir& dir) {
+  Workspace ws;
+  NewPlan(ws);
+  for (int g = 0; g < 11; ++g) ws.plan[static_cast<std::size_t>(g)].EntryOf(1).tendency = 3;
+  ws.plan[0].EntryOf(0).tendency = 2;
+  ws.plan[5].EntryOf(2).tendency = 1;
+  EXPECT_TRUE(SavePlanSetAs(ws, dir.File("abend.TTD")));
+  return dir.File("abend.TTD");
+}
+
+TEST(Cli, ComputeEveryModeAndFilter) {
+  test::TempDir dir;
+  const std::string set = EveningSet(dir);
+  const std::string out = dir.File("aus.prd");
+  struct Case {
+    std::string args;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {"--mode guarantee --guarantee 10", 2}, {"--mode guarantee --guarantee 11", 4},
+      {"--mode count --count 3 --seed 7", 3}, {"--mode difference --difference 2", 2},
+      {"--mode distribution --count 2", 2},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("compute " + set + " " + c.args + " -o " + out);
+    ASSERT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
+    EXPECT_EQ(test::ReadAll(out).size(), c.rows * 11) << c.args;
+    EXPECT_NE(run.out.find("Reihen: " + std::to_string(c.rows)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("VOLLSYSTEM: 4 Reihen"), std::string::npos);
+  }
+  ASSERT_EQ(RunCli("compute " + set + " --mode guarantee --guarantee 11 -o " + out).exitCode, 0);
+  const CliRun filtered =
+      RunCli("filter " + set + " " + out + " --guarantee 10 -o " + dir.File("f.prd"));
+  ASSERT_EQ(filtered.exitCode, 0) << filtered.err;
+  EXPECT_EQ(test::ReadAll(dir.File("f.prd")).size(), 22u);
+
+  // A count not below the rows is a warning; the rows stay and the file is written.
+  const CliRun tooMany = RunCli("compute " + set + " --mode count --count 9 -o " + out);
+  EXPECT_EQ(tooMany.exitCode, 0);
+  EXPECT_NE(tooMany.err.find("Vorgegebene Zahl ist größer"), std::string::npos);
+  EXPECT_EQ(test::ReadAll(out).size(), 44u);
+}
+
+TEST(Cli, ComputeRefusesBadInput) {
+  test::TempDir dir;
+  const std::string set = EveningSet(dir);
+  const std::string out = dir.File("aus.prd");
+  for (const char* args :
+       {"--mode guarantee --guarantee 6", "--mode nonsense", "--mode count",
+        "--mode difference --difference 7", "--mode count --count x1", "--mode guarantee"}) {
+    const CliRun run = RunCli("compute " + set + " " + args + " -o " + out);
+    EXPECT_NE(run.exitCode, 0) << args;
+    EXPECT_FALSE(run.err.empty()) << args;
+    EXPECT_FALSE(std::filesystem::exists(out)) << args;
+  }
+  Workspace incomplete;
+  NewPlan(incomplete);
+  ASSERT_TRUE(SavePlanSetAs(incomplete, dir.File("leer.TTD")));
+  const CliRun run =
+      RunCli("compute " + dir.File("leer.TTD") + " --mode guarantee --guarantee 11 -o " + out);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Es Fehlen noch Tips"), std::string::npos);
 }
 
 TEST(Cli, ErrorsGoToStandardErrorWithANonZeroCode) {

@@ -174,6 +174,27 @@ SaveOutcome SavePlanSet(Workspace& ws, Status& status) {
   return status ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
+bool PlanSetChanged(Workspace& ws) {
+  StorePlanInRecords(ws.plan, ws.planStream);
+  if (ws.files.plan == texts::kNewPlanName || ws.modified) return true;
+  if (FileSize(ws.files.plan) != static_cast<long long>(ws.planStream.size() * kGameRecordSize)) {
+    return true;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(ws.files.plan, bytes, kMaxPlanFileSize + 1)) return true;
+  for (std::size_t k = 0; k < ws.planStream.size(); ++k) {
+    TGameRecord stored{};
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * kGameRecordSize), kGameRecordSize,
+                stored.begin());
+    const TGameTips before = EntriesOf(stored);
+    const TGameTips now = EntriesOf(ws.planStream[k]);
+    for (TipSign sign = 0; sign < 3; ++sign) {
+      if (before.EntryOf(sign).tendency != now.EntryOf(sign).tendency) return true;
+    }
+  }
+  return false;
+}
+
 Status LoadStartupFiles(Workspace& ws) {
   int stored = 0;
   if (Status s = ReadStoredRowsPerCoupon(ws.files.couponSettings, stored); !s) return s;

@@ -24,6 +24,12 @@ enum class SaveOutcome { Saved, NeedsName, Failed };
 // called "NEU" needs a name first (the caller asks and calls SavePlanSetAs).
 SaveOutcome SavePlanSet(Workspace& ws, Status& status);
 
+// The change check when the program ends: the tip plan is written into the stream, then the
+// plan and filters count as changed when the plan was never stored ("NEU"), the modified flag is
+// set, the stored tip plan file has another length than the stream, or some game's tendencies
+// (per sign) differ from the stored file. A stored file that cannot be read counts as changed.
+bool PlanSetChanged(Workspace& ws);
+
 // The start-up reading of the work files: rows per coupon, tip plan, odds and percent records.
 // The first failure ends it with its message; what was read before stays.
 Status LoadStartupFiles(Workspace& ws);

@@ -345,6 +345,31 @@ TEST(LoadStartupFiles, AppliesTheWorkFilesInOrder) {
   EXPECT_FALSE(LoadStartupFiles(noCoupon));
 }
 
+TEST(PlanSetChanged, AsksAfterNeuAndAfterChangesOnly) {
+  TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  EXPECT_TRUE(PlanSetChanged(ws));  // never stored
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  EXPECT_FALSE(PlanSetChanged(ws));
+
+  Workspace opened;
+  ASSERT_TRUE(OpenPlanSet(opened, dir.File("w.TTD")));
+  EXPECT_FALSE(PlanSetChanged(opened));
+  SelectTips(opened, 4, {{2, 1}});
+  EXPECT_TRUE(PlanSetChanged(opened));  // one tendency
+
+  Workspace filters;
+  ASSERT_TRUE(OpenPlanSet(filters, dir.File("w.TTD")));
+  filters.modified = true;  // any filter setting
+  EXPECT_TRUE(PlanSetChanged(filters));
+
+  Workspace resized;
+  ASSERT_TRUE(OpenPlanSet(resized, dir.File("w.TTD")));
+  ResizePlanStream(resized.planStream, 12);
+  EXPECT_TRUE(PlanSetChanged(resized));
+}
+
 TEST(CreateDefaultWorkFiles, LeavesExistingFilesAlone) {
   TempDir dir;
   WriteAll(dir.File("schein.dat"), std::vector<std::uint8_t>(40, 3));

@@ -1,0 +1,144 @@
+// "compute" and "filter": the computation commands of the main window, headless.
+
+#include <ostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/terminal_progress.h"
+#include "core/compute/commands.h"
+#include "core/files/plan_set_io.h"
+#include "core/files/system_file.h"
+#include "core/texts.h"
+#include "core/workspace.h"
+
+namespace sorvanta::cli {
+
+namespace {
+
+int Fail(std::ostream& err, const std::string& text, int code) {
+  err << "sorvanta-cli: " << text << "\n";
+  return code;
+}
+
+// The guarantee as the user names it (game count down to game count - 4) as the button number.
+bool GuaranteeButton(const Arguments& a, int games, int& button, std::string& error) {
+  const auto k = ParseNumber(a.Get("--guarantee").value_or(""), games - 4, games);
+  if (!k) {
+    error = "--guarantee erwartet eine Zahl von " + std::to_string(games - 4) + " bis " +
+            std::to_string(games);
+    return false;
+  }
+  button = games - static_cast<int>(*k) + 1;
+  return true;
+}
+
+void PrintOutcome(const Workspace& ws, const ComputeOutcome& outcome, std::ostream& out) {
+  out << "Reihen: " << ws.system.Size() << "\n";
+  out << ws.StatusLine() << "\n";
+  if (outcome.aborted) out << "Abgebrochen: die bis dahin gefundenen Reihen bleiben.\n";
+  if (!outcome.missing) return;
+  out << "Achtung! Diese Tipps des Tippplans kommen in keiner Reihe vor:\n";
+  for (std::size_t g = 0; g < outcome.missing->games.size(); ++g) {
+    const auto& tips = outcome.missing->games[g].tips;
+    std::string line;
+    for (const auto& tip : tips) {
+      if (tip.missing) line += " " + std::to_string(tip.sign);
+    }
+    if (!line.empty()) out << "  Spiel " << g + 1 << ":" << line << "\n";
+  }
+}
+
+int Finish(Workspace& ws, const ComputeOutcome& outcome, const std::string& output,
+           std::ostream& out, std::ostream& err) {
+  if (outcome.message) {
+    // A warning (the given count) leaves the system as it is and is no failure; a refusal is.
+    if (outcome.message->icon == MessageIcon::Warning) {
+      err << "sorvanta-cli: " << outcome.message->text << "\n";
+    } else {
+      return Fail(err, outcome.message->text, 1);
+    }
+  }
+  if (Status s = WriteSystemFile(output, ws.system); !s) return Fail(err, s.message().text, 1);
+  PrintOutcome(ws, outcome, out);
+  return 0;
+}
+
+}  // namespace
+
+int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Arguments a;
+  std::string error;
+  if (!ParseArguments(args, {"--mode", "--guarantee", "--count", "--seed", "--difference", "-o"},
+                      {}, a, error)) {
+    return Fail(err, error, 2);
+  }
+  if (a.positional.size() != 1 || !a.Has("-o") || !a.Has("--mode")) {
+    return Fail(err, "compute erwartet SET.TTD, --mode und -o AUSGABE.prd", 2);
+  }
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, a.positional[0]); !s) return Fail(err, s.message().text, 1);
+  if (!ws.FullSystem().complete) return Fail(err, std::string(texts::kPlanIncomplete), 1);
+
+  const std::string mode = *a.Get("--mode");
+  ComputeSettings settings;
+  if (auto seed = a.Get("--seed")) {
+    const auto value = ParseNumber(*seed, 0, 4294967295LL);
+    if (!value) return Fail(err, "--seed erwartet eine Zahl von 0 bis 4294967295", 2);
+    settings.seed = static_cast<std::uint32_t>(*value);
+  }
+  TerminalProgress progress(err);
+  ComputeOutcome outcome;
+  if (mode == "guarantee") {
+    if (!GuaranteeButton(a, ws.gameCount, settings.guaranteeButton, error))
+      return Fail(err, error, 2);
+    outcome = RunStart(ws, settings, progress);
+  } else if (mode == "count" || mode == "distribution") {
+    if (!a.Has("--count")) return Fail(err, "--mode " + mode + " braucht --count N", 2);
+    settings.limitation = Limitation::GivenCount;
+    settings.countText = *a.Get("--count");
+    outcome = mode == "count" ? RunStart(ws, settings, progress)
+                              : RunDistribution(ws, settings.countText, progress);
+  } else if (mode == "difference") {
+    const auto d = ParseNumber(a.Get("--difference").value_or(""), 2, 5);
+    if (!d) return Fail(err, "--difference erwartet eine Zahl von 2 bis 5", 2);
+    outcome = RunDifference(ws, static_cast<int>(*d), progress);
+  } else {
+    return Fail(
+        err, "unbekannter Modus \"" + mode + "\" (guarantee, count, difference, distribution)", 2);
+  }
+  return Finish(ws, outcome, *a.Get("-o"), out, err);
+}
+
+int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Arguments a;
+  std::string error;
+  if (!ParseArguments(args, {"--guarantee", "--count", "--seed", "-o"}, {}, a, error)) {
+    return Fail(err, error, 2);
+  }
+  if (a.positional.size() != 2 || !a.Has("-o")) {
+    return Fail(err, "filter erwartet SET.TTD, SYSTEM.prd und -o AUSGABE.prd", 2);
+  }
+  if (a.Has("--guarantee") && a.Has("--count")) {
+    return Fail(err, "--guarantee und --count schließen einander aus", 2);
+  }
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, a.positional[0]); !s) return Fail(err, s.message().text, 1);
+  if (Status s = OpenSystemFile(ws, a.positional[1]); !s) return Fail(err, s.message().text, 1);
+  ComputeSettings settings;
+  if (a.Has("--guarantee")) {
+    if (!GuaranteeButton(a, ws.gameCount, settings.guaranteeButton, error))
+      return Fail(err, error, 2);
+  } else if (a.Has("--count")) {
+    settings.limitation = Limitation::GivenCount;
+    settings.countText = *a.Get("--count");
+    if (auto seed = a.Get("--seed")) {
+      const auto value = ParseNumber(*seed, 0, 4294967295LL);
+      if (!value) return Fail(err, "--seed erwartet eine Zahl von 0 bis 4294967295", 2);
+      settings.seed = static_cast<std::uint32_t>(*value);
+    }
+  }
+  return Finish(ws, RunFilter(ws, settings), *a.Get("-o"), out, err);
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,140 @@
+#include "core/compute/commands.h"
+
+#include "core/compute/difference.h"
+#include "core/compute/distribution.h"
+#include "core/compute/expansion.h"
+#include "core/compute/given_count.h"
+#include "core/compute/guarantee.h"
+#include "core/compute/progress.h"
+#include "core/files/system_file.h"
+#include "core/filters/compiled_filter.h"
+#include "core/filters/sign_change.h"
+#include "core/workspace.h"
+
+namespace sorvanta {
+
+namespace {
+
+void IntoTendencyOrder(Workspace& ws) {
+  for (int g = 0; g < ws.gameCount; ++g) SortTendencyOrder(ws.plan[static_cast<std::size_t>(g)]);
+}
+
+// The end of every computation: display order, then tendency order.
+void RestoreOrder(Workspace& ws) {
+  for (int g = 0; g < ws.gameCount; ++g) {
+    SortDisplayOrder(ws.plan[static_cast<std::size_t>(g)]);
+    SortTendencyOrder(ws.plan[static_cast<std::size_t>(g)]);
+  }
+}
+
+bool Expand(Workspace& ws, Progress& progress) {
+  RecomputeSignChangeMode(ws.filters, ws.gameCount);
+  ws.ClearSystem();
+  const CompiledFilter filter(ws.filters, ws.gameCount, CallerKind::FullSystemPass);
+  return ExpandFullSystem(ws.plan, ws.gameCount, ws.FullSystem().size, filter, ws.system, progress)
+      .aborted;
+}
+
+void PresenceCheck(Workspace& ws, ComputeOutcome& outcome) {
+  MissingTips missing = CheckMissingTips(ws.plan, ws.gameCount, ws.system, ws.presence);
+  if (missing.AnyMissing()) outcome.missing = std::move(missing);
+}
+
+// The reduction or selection that follows the filters in "Start" and "Filtern".
+void Limit(Workspace& ws, const ComputeSettings& settings, std::int32_t count, Progress& progress,
+           ComputeOutcome& outcome) {
+  if (settings.limitation == Limitation::GivenCount) {
+    const Status s = SelectGivenCount(ws.system, count, settings.seed.value_or(ClockSeed()));
+    if (!s) outcome.message = s.message();
+  } else if (settings.guaranteeButton >= 2 && settings.guaranteeButton <= 5) {
+    outcome.aborted =
+        ReduceToGuarantee(ws.system, settings.guaranteeButton - 1, progress) || outcome.aborted;
+  }
+}
+
+}  // namespace
+
+ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress& progress) {
+  ComputeOutcome outcome;
+  std::int32_t count = 0;
+  if (settings.limitation == Limitation::GivenCount) {
+    if (Status s = ReadGivenCount(settings.countText, count); !s) {
+      outcome.message = s.message();
+      return outcome;
+    }
+  }
+  if (ws.FullSystem().complete) {
+    IntoTendencyOrder(ws);
+    outcome.aborted = Expand(ws, progress);
+    Limit(ws, settings, count, progress, outcome);
+    outcome.computed = true;
+  }
+  PresenceCheck(ws, outcome);
+  RestoreOrder(ws);
+  return outcome;
+}
+
+ComputeOutcome RunFilter(Workspace& ws, const ComputeSettings& settings) {
+  ComputeOutcome outcome;
+  std::int32_t count = 0;
+  if (settings.limitation == Limitation::GivenCount) {
+    if (Status s = ReadGivenCount(settings.countText, count); !s) {
+      outcome.message = s.message();
+      return outcome;
+    }
+  }
+  if (!ws.system.Empty() && ws.system.RowLength() != ws.gameCount) {
+    outcome.message = GameCountMismatchMessage();
+    return outcome;
+  }
+  const CompiledFilter filter(ws.filters, ws.gameCount, CallerKind::FilterPass);
+  if (!filter.AlwaysPasses()) {
+    CompiledFilter::Cursor cursor;
+    ws.system.RemoveIf(
+        [&](std::span<const std::uint8_t> row) { return !filter.Passes(row.data(), cursor); });
+  }
+  NoProgress hidden;
+  Limit(ws, settings, count, hidden, outcome);
+  outcome.computed = true;
+  return outcome;
+}
+
+ComputeOutcome RunDifference(Workspace& ws, int difference, Progress& progress) {
+  ComputeOutcome outcome;
+  if (ws.FullSystem().complete) {
+    IntoTendencyOrder(ws);
+    outcome.aborted = Expand(ws, progress);
+    if (Status s = BuildDifferenceSystem(ws.system, difference, ws.gameCount, progress); !s) {
+      outcome.message = s.message();
+    }
+    outcome.computed = true;
+  }
+  PresenceCheck(ws, outcome);
+  RestoreOrder(ws);
+  return outcome;
+}
+
+ComputeOutcome RunDistribution(Workspace& ws, const std::string& countText, Progress& progress) {
+  ComputeOutcome outcome;
+  if (!ws.FullSystem().complete) return outcome;
+  std::int32_t count = 0;
+  if (Status s = ReadGivenCount(countText, count); !s) {
+    outcome.message = s.message();
+    return outcome;
+  }
+  // The targets are taken with the entries in sign order, and the expansion starts from there.
+  for (int g = 0; g < ws.gameCount; ++g) {
+    SortSignOrder(ws.plan[static_cast<std::size_t>(g)]);
+    SortTendencyOrder(ws.plan[static_cast<std::size_t>(g)]);
+  }
+  outcome.aborted = Expand(ws, progress);
+  if (Status s = DistributeByTipPlan(ws.system, ws.plan, ws.gameCount, count); !s) {
+    outcome.message = s.message();
+  }
+  outcome.computed = true;
+  PresenceCheck(ws, outcome);
+  RestoreOrder(ws);
+  return outcome;
+}
+
+}  // namespace sorvanta
