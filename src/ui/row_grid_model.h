@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "core/model/tip_system.h"
+
+namespace sorvanta::ui {
+
+// The row grid of the main window: one line per game, column 0 the game numbers, then one
+// column per row of the system as it stood at "Tippreihen anzeigen". Columns are produced on
+// demand, so a system of millions of rows costs nothing to show.
+class RowGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit RowGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+  // Empty cells: rows per coupon + 1 columns.
+  void Clear(int games, int rowsPerCoupon);
+  void Show(const TipSystem& system, int games);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  TipSystem rows_;
+  int games_ = 11;
+  int emptyColumns_ = 13;
+  bool shown_ = false;
+};
+
+}  // namespace sorvanta::ui
