@@ -20,7 +20,8 @@ TAlarm::TAlarm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(first);
   layout->addWidget(second);
   lines_ = new QGridLayout();
-  lines_->setHorizontalSpacing(16);
+  lines_->setHorizontalSpacing(6);
+  lines_->setColumnStretch(4, 1);
   layout->addLayout(lines_);
   auto* close = new QPushButton(QStringLiteral("OK"), this);
   close->setObjectName(QStringLiteral("BitBtn1"));
@@ -45,7 +46,8 @@ void TAlarm::ShowTips(const MissingTips& tips) {
       if (!label) {
         label = new QLabel(this);
         label->setObjectName(name);
-        label->setMinimumWidth(14);
+        label->setFixedWidth(18);
+        label->setAlignment(Qt::AlignCenter);
         lines_->addWidget(label, game, p + 1);
       }
       const auto& line = tips.games[g].tips;
