@@ -10,6 +10,10 @@ namespace sorvanta::cli {
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunWins(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintHelp(std::ostream& out);
 
