@@ -45,7 +45,7 @@ struct Arguments {
   }
 };
 
-struct OptionSpec {
+struct KnownOptions {
   std::set<std::string> withValue;
   std::set<std::string> flags;
 };
@@ -53,7 +53,7 @@ struct OptionSpec {
 // Reads the arguments; an unknown option, a missing value or an option given twice is an
 // error whose text is returned.
 std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
-                                         const OptionSpec& spec, Arguments& out) {
+                                         const KnownOptions& known, Arguments& out) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.size() < 2 || arg[0] != '-') {
@@ -61,11 +61,11 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
       continue;
     }
     if (out.Has(arg)) return arg + " ist doppelt angegeben";
-    if (spec.flags.contains(arg)) {
+    if (known.flags.contains(arg)) {
       out.flags.insert(arg);
-    } else if (spec.withValue.contains(arg)) {
-      const bool nextIsOption = i + 1 < args.size() && (spec.flags.contains(args[i + 1]) ||
-                                                        spec.withValue.contains(args[i + 1]));
+    } else if (known.withValue.contains(arg)) {
+      const bool nextIsOption = i + 1 < args.size() && (known.flags.contains(args[i + 1]) ||
+                                                        known.withValue.contains(args[i + 1]));
       if (i + 1 >= args.size() || nextIsOption) return arg + " braucht einen Wert";
       out.values[arg] = args[++i];
     } else {
@@ -237,11 +237,11 @@ Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& value) {
 
 int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string command = "eliminate";
-  OptionSpec spec{{"-o"}, {}};
+  KnownOptions known{{"-o"}, {}};
   for (const auto& m : kEliminateModes)
-    (m.withValue ? spec.withValue : spec.flags).insert(m.option);
+    (m.withValue ? known.withValue : known.flags).insert(m.option);
   Arguments a;
-  if (auto error = ReadArguments(args, spec, a)) return Usage(err, command, *error);
+  if (auto error = ReadArguments(args, known, a)) return Usage(err, command, *error);
   if (a.names.size() != 2) {
     return Usage(err, command, "erwartet einen Tippplan (SET.TTD) und eine Systemdatei");
   }

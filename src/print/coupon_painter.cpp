@@ -1,5 +1,7 @@
 #include "print/coupon_painter.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -42,8 +44,9 @@ void PaintCouponPage(QPainter& painter, const CouponLayout& layout, std::size_t 
   painter.scale(device->logicalDpiX() / kUnitsPerInch, device->logicalDpiY() / kUnitsPerInch);
   painter.setFont(CouponFont());
   painter.setPen(Qt::black);
-  for (const PrintedDigit& digit : layout.digits) {
-    if (digit.page != page) continue;
+  // The digits come page by page, so a page is one stretch of the list.
+  const auto onPage = std::ranges::equal_range(layout.digits, page, {}, &PrintedDigit::page);
+  for (const PrintedDigit& digit : onPage) {
     // The point is the top left of the cell; the layout's y runs negative downwards.
     painter.drawText(QPointF(digit.x, -digit.y + kBaseline), QString::fromStdString(digit.text));
   }

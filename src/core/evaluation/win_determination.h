@@ -25,6 +25,7 @@ class ResultRows {
   ResultRows() { Reset(); }
   // "Neu": every result unknown again.
   void Reset();
+  // The row of a game count from 11 to 14 (others are held to the nearest).
   std::span<std::uint8_t> For(int gameCount);
   std::span<const std::uint8_t> For(int gameCount) const;
 

@@ -37,7 +37,7 @@ struct PrintedDigit {
 
 struct CouponLayout {
   std::size_t pageCount = 0;
-  std::vector<PrintedDigit> digits;  // by row, then by game
+  std::vector<PrintedDigit> digits;  // by row, then by game; so by page too
 };
 
 // Every digit of the system on coupons of rowsPerCoupon rows (6, 8, 10 or 12; any other count
