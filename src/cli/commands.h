@@ -12,6 +12,10 @@ int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunWins(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintHelp(std::ostream& out);
 

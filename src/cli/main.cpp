@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
   if (command == "compute") return RunCompute(args, std::cout, std::cerr);
   if (command == "filter") return RunFilterCommand(args, std::cout, std::cerr);
   if (command == "init") return RunInit(args, std::cout, std::cerr);
+  if (command == "wins") return RunWins(args, std::cout, std::cerr);
+  if (command == "distribution") return RunDistribution(args, std::cout, std::cerr);
+  if (command == "eliminate") return RunEliminate(args, std::cout, std::cerr);
+  if (command == "print") return RunPrint(args, std::cout, std::cerr);
   std::cerr << "sorvanta-cli: unbekannter Befehl \"" << command << "\" (siehe --help)\n";
   return 2;
 }

@@ -76,6 +76,40 @@ inline constexpr std::string_view kSequenceItemMax = "  max.";
 // Ratio conditions: "PF2>PF1+5%".
 inline constexpr std::string_view kPercentFilterShort = "PF";
 
+// Win determination.
+inline constexpr std::string_view kUnknownResult = "?";
+inline constexpr std::string_view kErrorsSuffix = " Fehler";
+inline constexpr std::string_view kDetailCoupon = "S:";
+inline constexpr std::string_view kDetailCouponRow = " R:";
+
+// Filter check.
+inline constexpr std::string_view kFilterCheckPage = "Filtergruppe";
+inline constexpr std::string_view kFilterCheckLabel = "lab_";
+inline constexpr std::string_view kWrongBlocksSuffix = " falsche Blöcke";
+inline constexpr std::string_view kFilterCheckHeading = "Filter: ";
+inline constexpr std::string_view kFilterCheckMin = "Min";
+inline constexpr std::string_view kFilterCheckMinRun = "Min. z.";
+inline constexpr std::string_view kFilterCheckMax = "Max";
+inline constexpr std::string_view kFilterCheckMaxRun = "Max. z.";
+inline constexpr std::string_view kAllFiltersOk = "Alle Filter sind OK";
+inline constexpr std::string_view kSomeFiltersFail = "Folgende Filter sind nicht erfüllt!";
+
+// Filter display: "Sp. 9", "Sp.10"; an or-linked block's heading "3. or ".
+inline constexpr std::string_view kDisplayGameShort = "Sp. ";
+inline constexpr std::string_view kDisplayGameLong = "Sp.";
+inline constexpr std::string_view kDisplayOr = " or ";
+
+// Manual entry and system rebuild.
+inline constexpr std::string_view kIncompleteRow =
+    "Eine Reihe war unvollständig und wird nicht mit übernommen";
+inline constexpr std::string_view kIncompleteRows =
+    "Einige Reihen waren unvollständig und wurden nicht mit übernommen";
+inline constexpr std::string_view kRebuildEmpty = "leer";
+inline constexpr std::string_view kRebuildCurrentGame = "Aktuelles Spiel ";
+
+// Coupons.
+inline constexpr std::string_view kCouponFont = "arial";
+
 // Input/output errors; the file name is put in front, the reason behind.
 inline constexpr std::string_view kFileNotFound = "Die Datei wurde nicht gefunden.";
 inline constexpr std::string_view kFileNotReadable = "Die Datei kann nicht gelesen werden.";

@@ -2,36 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
-
 #include "core/files/plan_set_io.h"
 #include "core/workspace.h"
-#include "tests/test_support.h"
+#include "tests/cli/cli_support.h"
 
 namespace sorvanta {
 namespace {
 
-struct CliRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::string& args) {
-  test::TempDir capture;
-  const std::string command = std::string(SORVANTA_CLI_PATH) + " " + args + " >" +
-                              capture.File("out") + " 2>" + capture.File("err");
-  const int status = std::system(command.c_str());
-  auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(test::ReadAll(capture.File("out"))),
-          text(test::ReadAll(capture.File("err")))};
-}
+using test::CliRun;
+using test::RunCli;
 
 TEST(Cli, HelpNamesEveryCommand) {
   const CliRun run = RunCli("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* command : {"info", "explain", "compute", "filter", "init", "--help"}) {
+  for (const char* command : {"info", "explain", "compute", "filter", "init", "wins",
+                              "distribution", "eliminate", "print", "--help"}) {
     EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
 }

@@ -1,0 +1,314 @@
+// Commands that judge, change and print a system: wins, distribution, eliminate, print.
+
+#include <charconv>
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "core/editing/foreign_system.h"
+#include "core/evaluation/tip_distribution.h"
+#include "core/evaluation/win_determination.h"
+#include "core/files/coupon_layout.h"
+#include "core/files/coupon_settings.h"
+#include "core/files/plan_set_io.h"
+#include "core/files/system_file.h"
+#include "core/texts.h"
+#include "core/workspace.h"
+#ifdef SORVANTA_HAVE_PRINT
+#include "print/coupon_pdf.h"
+#endif
+
+namespace sorvanta::cli {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// The arguments of one command: names in order, and the options it knows, with or without a
+// value.
+struct Arguments {
+  std::vector<std::string> names;
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+
+  bool Has(const std::string& option) const {
+    return values.contains(option) || flags.contains(option);
+  }
+  const std::string* Value(const std::string& option) const {
+    const auto it = values.find(option);
+    return it == values.end() ? nullptr : &it->second;
+  }
+};
+
+struct KnownOptions {
+  std::set<std::string> withValue;
+  std::set<std::string> flags;
+};
+
+// Reads the arguments; an unknown option, a missing value or an option given twice is an
+// error whose text is returned.
+std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
+                                         const KnownOptions& known, Arguments& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      out.names.push_back(arg);
+      continue;
+    }
+    if (out.Has(arg)) return arg + " ist doppelt angegeben";
+    if (known.flags.contains(arg)) {
+      out.flags.insert(arg);
+    } else if (known.withValue.contains(arg)) {
+      const bool nextIsOption = i + 1 < args.size() && (known.flags.contains(args[i + 1]) ||
+                                                        known.withValue.contains(args[i + 1]));
+      if (i + 1 >= args.size() || nextIsOption) return arg + " braucht einen Wert";
+      out.values[arg] = args[++i];
+    } else {
+      return "unbekannte Option " + arg;
+    }
+  }
+  return std::nullopt;
+}
+
+int Usage(std::ostream& err, const std::string& command, const std::string& text) {
+  err << "sorvanta-cli: " << command << ": " << text << " (siehe --help)\n";
+  return kUsage;
+}
+
+int Failure(std::ostream& err, const Status& status) {
+  err << "sorvanta-cli: " << status.message().text << "\n";
+  return kFailed;
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "--games N": 11 to 14.
+std::optional<int> GameCountOption(const Arguments& a) {
+  const std::string* text = a.Value("--games");
+  if (text == nullptr) return std::nullopt;
+  const std::optional<int> games = WholeNumber(*text);
+  if (!games || !IsValidGameCount(*games)) return std::nullopt;
+  return games;
+}
+
+// "--rows-per-coupon R": 12, 10, 8 or 6; 12 when not given.
+std::optional<int> RowsPerCouponOption(const Arguments& a) {
+  const std::string* text = a.Value("--rows-per-coupon");
+  if (text == nullptr) return kDefaultRowsPerCoupon;
+  const std::optional<int> rows = WholeNumber(*text);
+  if (!rows || !IsValidRowsPerCoupon(*rows)) return std::nullopt;
+  return rows;
+}
+
+// "1,0,2,?,...": one entry per game, "?" for a game without a result.
+std::optional<std::vector<std::uint8_t>> ResultOption(const std::string& text, int games) {
+  std::vector<std::uint8_t> result;
+  std::stringstream in(text);
+  std::string entry;
+  while (std::getline(in, entry, ',')) {
+    if (entry != "?" && entry != "0" && entry != "1" && entry != "2") return std::nullopt;
+    result.push_back(ResultFromText(entry));
+  }
+  if (!text.empty() && text.back() == ',') return std::nullopt;
+  if (static_cast<int>(result.size()) != games) return std::nullopt;
+  return result;
+}
+
+void PrintWins(const WinEvaluation& wins, int games, std::ostream& out) {
+  for (int e = 0; e < games; ++e) {
+    const auto errors = static_cast<std::size_t>(e);
+    out << std::setw(2) << e << texts::kErrorsSuffix << ": " << wins.tally[errors] << "\n";
+    for (const std::string& line : wins.details[errors]) out << "    " << line << "\n";
+  }
+}
+
+}  // namespace
+
+int RunWins(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string command = "wins";
+  Arguments a;
+  if (auto error = ReadArguments(
+          args, {{"--games", "--result", "--rows-per-coupon", "--set"}, {"--details"}}, a)) {
+    return Usage(err, command, *error);
+  }
+  if (a.names.size() != 1) return Usage(err, command, "erwartet genau eine Systemdatei");
+  const std::optional<int> games = GameCountOption(a);
+  if (!games) return Usage(err, command, "--games muss 11, 12, 13 oder 14 sein");
+  const std::string* resultText = a.Value("--result");
+  if (resultText == nullptr) return Usage(err, command, "--result fehlt");
+  const auto result = ResultOption(*resultText, *games);
+  if (!result) {
+    return Usage(err, command,
+                 "--result braucht " + std::to_string(*games) +
+                     " Ergebnisse 1, 0, 2 oder ?, durch Kommas getrennt");
+  }
+  const std::optional<int> rowsPerCoupon = RowsPerCouponOption(a);
+  if (!rowsPerCoupon) return Usage(err, command, "--rows-per-coupon muss 12, 10, 8 oder 6 sein");
+
+  Workspace ws;
+  ws.gameCount = *games;
+  if (const std::string* set = a.Value("--set")) {
+    if (Status s = OpenPlanSet(ws, *set); !s) return Failure(err, s);
+    if (ws.gameCount != *games) return Failure(err, Status::Fail(GameCountMismatchMessage()));
+  }
+  TipSystem system;
+  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
+
+  WinEvaluation wins;
+  if (Status s =
+          EvaluateWins(system, *result, *rowsPerCoupon, a.Has("--details"), ws.filters, wins);
+      !s) {
+    return Failure(err, s);
+  }
+  out << "Ergebnis:";
+  for (std::uint8_t r : *result) out << " " << ResultText(r);
+  out << "\n";
+  PrintWins(wins, *games, out);
+  if (a.Has("--set")) {
+    if (!wins.complete) {
+      out << "Gewinnquote und Prozentwerte erst, wenn alle Ergebnisse bekannt sind.\n";
+    } else {
+      out << "Gewinnquote: " << wins.oddsText << "\n";
+      for (std::size_t k = 0; k < wins.percentTexts.size(); ++k) {
+        out << "Proz. " << k + 1 << ": " << wins.percentTexts[k] << "\n";
+      }
+    }
+  }
+  return 0;
+}
+
+int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string command = "distribution";
+  Arguments a;
+  if (auto error = ReadArguments(args, {{"--games"}, {}}, a)) return Usage(err, command, *error);
+  if (a.names.size() != 1) return Usage(err, command, "erwartet genau eine Systemdatei");
+  const std::optional<int> games = GameCountOption(a);
+  if (!games) return Usage(err, command, "--games muss 11, 12, 13 oder 14 sein");
+
+  TipSystem system;
+  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
+  TipCounts counts;
+  if (Status s = CountTips(system, *games, counts); !s) return Failure(err, s);
+  auto table = TipCountTable(counts, *games);
+  table[0][0] = "Spiel";
+  for (const auto& line : table) {
+    out << std::setw(5) << line[0];
+    for (std::size_t c = 1; c < line.size(); ++c) out << std::setw(9) << line[c];
+    out << "\n";
+  }
+  return 0;
+}
+
+namespace {
+
+// How eliminate picks the rows to remove; one option each.
+enum class EliminateMode { Options, File };
+struct EliminateModeOption {
+  const char* option;
+  bool withValue;
+  EliminateMode mode;
+};
+constexpr EliminateModeOption kEliminateModes[] = {
+    {"--options", false, EliminateMode::Options},
+    {"--file", true, EliminateMode::File},
+};
+
+Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& value) {
+  switch (mode) {
+    case EliminateMode::Options:
+      return EliminateRowsMeetingOptions(ws);
+    case EliminateMode::File:
+      return EliminateRowsInFile(ws, value);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string command = "eliminate";
+  KnownOptions known{{"-o"}, {}};
+  for (const auto& m : kEliminateModes)
+    (m.withValue ? known.withValue : known.flags).insert(m.option);
+  Arguments a;
+  if (auto error = ReadArguments(args, known, a)) return Usage(err, command, *error);
+  if (a.names.size() != 2) {
+    return Usage(err, command, "erwartet einen Tippplan (SET.TTD) und eine Systemdatei");
+  }
+  const EliminateModeOption* chosen = nullptr;
+  std::string modes;
+  for (const auto& m : kEliminateModes) {
+    modes += modes.empty() ? "" : ", ";
+    modes += m.option;
+    if (!a.Has(m.option)) continue;
+    if (chosen != nullptr) return Usage(err, command, "nur eine Art: " + modes);
+    chosen = &m;
+  }
+  if (chosen == nullptr) return Usage(err, command, "eine Art fehlt: " + modes);
+  const std::string* output = a.Value("-o");
+  if (output == nullptr) return Usage(err, command, "-o AUSGABE.prd fehlt");
+
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s);
+  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s);
+  const std::size_t before = ws.system.Size();
+  const std::string* value = a.Value(chosen->option);
+  if (Status s = Eliminate(ws, chosen->mode, value ? *value : std::string()); !s) {
+    return Failure(err, s);
+  }
+  if (Status s = WriteSystemFile(*output, ws.system); !s) return Failure(err, s);
+  out << before << " Reihen, " << before - ws.system.Size() << " entfernt, " << ws.system.Size()
+      << " übrig: " << *output << "\n";
+  return 0;
+}
+
+int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string command = "print";
+  Arguments a;
+  if (auto error = ReadArguments(args, {{"--games", "--rows-per-coupon", "-o"}, {}}, a)) {
+    return Usage(err, command, *error);
+  }
+  if (a.names.size() != 1) return Usage(err, command, "erwartet genau eine Systemdatei");
+  const std::optional<int> games = GameCountOption(a);
+  if (!games) return Usage(err, command, "--games muss 11, 12, 13 oder 14 sein");
+  const std::optional<int> rowsPerCoupon = RowsPerCouponOption(a);
+  if (!rowsPerCoupon) return Usage(err, command, "--rows-per-coupon muss 12, 10, 8 oder 6 sein");
+  const std::string* output = a.Value("-o");
+  if (output == nullptr) return Usage(err, command, "-o SCHEINE.pdf fehlt");
+
+  TipSystem system;
+  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
+  CouponLayout layout;
+  if (Status s = LayOutCoupons(system, *games, *rowsPerCoupon, layout); !s) {
+    return Failure(err, s);
+  }
+  // An empty system prints nothing; no file is better than an empty one.
+  if (layout.pageCount == 0) {
+    err << "sorvanta-cli: " << a.names[0] << ": Das System ist leer; es wird nichts gedruckt.\n";
+    return kFailed;
+  }
+#ifdef SORVANTA_HAVE_PRINT
+  if (Status s = WriteCouponPdf(layout, *output); !s) return Failure(err, s);
+  const std::size_t coupons = (system.Size() + static_cast<std::size_t>(*rowsPerCoupon) - 1) /
+                              static_cast<std::size_t>(*rowsPerCoupon);
+  out << system.Size() << " Reihen auf " << coupons << " Scheinen, " << layout.pageCount
+      << (layout.pageCount == 1 ? " Seite: " : " Seiten: ") << *output << "\n";
+  return 0;
+#else
+  (void)out;
+  err << "sorvanta-cli: print: dieses Programm wurde ohne Druckunterstützung (Qt) gebaut\n";
+  return kFailed;
+#endif
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,75 @@
+#include "print/coupon_painter.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include "core/texts.h"
+
+namespace sorvanta {
+
+namespace {
+
+// Coordinates of the layout are tenths of a millimetre.
+constexpr double kUnitsPerInch = 254.0;
+
+// The coupons were laid out for Arial on a platform whose positive font height is the character
+// cell: ascent 1854 and descent 434 in Arial's 2048 units. The em and the baseline follow from
+// those, so a substitute font with other vertical metrics prints its digits at the same size and
+// on the same line.
+constexpr double kArialAscent = 1854.0;
+constexpr double kArialCell = 1854.0 + 434.0;
+constexpr double kEm = kCouponFontHeight * 2048.0 / kArialCell;
+constexpr double kBaseline = kCouponFontHeight * kArialAscent / kArialCell;
+
+}  // namespace
+
+QFont CouponFont() {
+  QFont font;
+  // Where Arial is missing, a font with its widths keeps the digits the same size.
+  font.setFamilies({QString::fromUtf8(texts::kCouponFont.data(),
+                                      static_cast<qsizetype>(texts::kCouponFont.size())),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("Nimbus Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(static_cast<int>(kEm + 0.5));
+  return font;
+}
+
+void PaintCouponPage(QPainter& painter, const CouponLayout& layout, std::size_t page) {
+  const QPaintDevice* device = painter.device();
+  painter.save();
+  painter.scale(device->logicalDpiX() / kUnitsPerInch, device->logicalDpiY() / kUnitsPerInch);
+  painter.setFont(CouponFont());
+  painter.setPen(Qt::black);
+  // The digits come page by page, so a page is one stretch of the list.
+  const auto onPage = std::ranges::equal_range(layout.digits, page, {}, &PrintedDigit::page);
+  for (const PrintedDigit& digit : onPage) {
+    // The point is the top left of the cell; the layout's y runs negative downwards.
+    painter.drawText(QPointF(digit.x, -digit.y + kBaseline), QString::fromStdString(digit.text));
+  }
+  painter.restore();
+}
+
+bool PrintCoupons(QPrinter& printer, const CouponLayout& layout) {
+  if (layout.pageCount == 0) return true;
+  QPainter painter;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    if (!painter.begin(&printer)) return false;
+    for (std::size_t page = 0; page < layout.pageCount; ++page) {
+      if (page > 0) printer.newPage();
+      PaintCouponPage(painter, layout, page);
+    }
+    return painter.end();
+  }
+  for (std::size_t page = 0; page < layout.pageCount; ++page) {
+    if (!painter.begin(&printer)) return false;
+    PaintCouponPage(painter, layout, page);
+    if (!painter.end()) return false;
+  }
+  return true;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,237 @@
+// The commands that judge, change and print a system, run as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/plan_set_io.h"
+#include "core/files/system_file.h"
+#include "core/workspace.h"
+#include "tests/cli/cli_support.h"
+
+namespace sorvanta {
+namespace {
+
+using test::CliRun;
+using test::RunCli;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TipSystem System(const std::vector<std::string>& rows) {
+  TipSystem system(static_cast<int>(rows.front().size()));
+  for (const auto& r : rows) {
+    std::vector<std::uint8_t> row;
+    for (char c : r) row.push_back(static_cast<std::uint8_t>(c - '0'));
+    system.Append(row);
+  }
+  return system;
+}
+
+// A folder with a system of 13 rows of 11 games and a tip plan set whose odds and first
+// percent filter give the result row known values.
+class EvalCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> rows(13, "11111111111");
+    rows[1] = "10111111111";
+    rows[12] = "22222222222";
+    ASSERT_TRUE(WriteSystemFile(dir_.File("sys.prd"), System(rows)));
+    Workspace ws;
+    NewPlan(ws);
+    for (int g = 1; g <= kMaxGames; ++g) {
+      ws.filters.odds.Value(g, 1) = 1.1;
+      ws.filters.percent[0].Value(g, 1) = 40.0;
+    }
+    ASSERT_TRUE(SavePlanSetAs(ws, dir_.File("woche.TTD")));
+  }
+
+  std::string File(const std::string& name) const { return dir_.File(name); }
+  std::vector<std::string> Files() const { return test::FileNamesIn(dir_.Path()); }
+
+  test::TempDir dir_;
+};
+
+TEST_F(EvalCli, WinsCountsRowsAndShowsWhereTheyStand) {
+  const CliRun run =
+      RunCli("wins " + File("sys.prd") +
+             " --games 11 --result 1,1,1,1,1,1,1,1,1,1,? --details --set " + File("woche.TTD"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "Ergebnis: 1 1 1 1 1 1 1 1 1 1 ?\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, " 0 Fehler: 11\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, " 1 Fehler: 1\n     2: 1 0 1 1 1 1 1 1 1 1 1 S:1 R:2\n"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "10 Fehler: 1\n    13: 2 2 2 2 2 2 2 2 2 2 2 S:2 R:1\n"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "erst, wenn alle Ergebnisse bekannt sind")) << run.out;
+
+  const CliRun complete = RunCli("wins " + File("sys.prd") +
+                                 " --games 11 --result 1,1,1,1,1,1,1,1,1,1,1 --rows-per-coupon 6"
+                                 " --details --set " +
+                                 File("woche.TTD"));
+  ASSERT_EQ(complete.exitCode, 0) << complete.err;
+  EXPECT_TRUE(Contains(complete.out, "     8: 1 1 1 1 1 1 1 1 1 1 1 S:2 R:2\n")) << complete.out;
+  // Row 13 has every game wrong: counted, but listed nowhere.
+  EXPECT_FALSE(Contains(complete.out, "13: ")) << complete.out;
+  EXPECT_TRUE(Contains(complete.out, "Gewinnquote: 2,85312\n")) << complete.out;
+  EXPECT_TRUE(Contains(complete.out, "Proz. 1: 40\nProz. 2: 0\n")) << complete.out;
+
+  const CliRun plain =
+      RunCli("wins " + File("sys.prd") + " --games 11 --result 2,2,2,2,2,2,2,2,2,2,2");
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_TRUE(Contains(plain.out, " 0 Fehler: 1\n 1 Fehler: 0\n")) << plain.out;
+  EXPECT_FALSE(Contains(plain.out, "S:")) << plain.out;
+  EXPECT_FALSE(Contains(plain.out, "Gewinnquote")) << plain.out;
+}
+
+TEST_F(EvalCli, WinsRefusesWhatDoesNotFit) {
+  struct Case {
+    std::string args;
+    int exitCode;
+    const char* message;
+  };
+  const std::string sys = File("sys.prd");
+  const Case cases[] = {
+      {sys + " --games 11 --result 1,1,1", 2, "--result braucht 11 Ergebnisse"},
+      {sys + " --games 11 --result 1,1,1,1,1,1,1,1,1,1,3", 2, "--result"},
+      {sys + " --games 11", 2, "--result fehlt"},
+      {sys + " --games 10 --result 1,1,1,1,1,1,1,1,1,1", 2, "--games"},
+      {sys + " --games 11 --result 1,1,1,1,1,1,1,1,1,1,1 --rows-per-coupon 7", 2,
+       "--rows-per-coupon"},
+      {sys + " --games 11 --result 1,1,1,1,1,1,1,1,1,1,1 --colour", 2, "unbekannte Option"},
+      // 143 bytes are 13 rows of 11 games, not rows of 12.
+      {sys + " --games 12 --result 1,1,1,1,1,1,1,1,1,1,1,1", 1,
+       "Spielezahlen stimmen nicht überein"},
+      {sys + " --games 12 --result 1,1,1,1,1,1,1,1,1,1,1,1 --set " + File("woche.TTD"), 1,
+       "Spielezahlen stimmen nicht überein"},
+      {File("fehlt.prd") + " --games 11 --result 1,1,1,1,1,1,1,1,1,1,1", 1, "fehlt.prd"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli("wins " + c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+    EXPECT_TRUE(Contains(run.err, c.message)) << c.args << "\n" << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.args;
+  }
+}
+
+TEST_F(EvalCli, DistributionShowsTheCountsOfEachGame) {
+  const CliRun run = RunCli("distribution " + File("sys.prd") + " --games 11");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "Spiel        1        0        2\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "    1       12        0        1\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "    2       11        1        1\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "   11       12        0        1\n")) << run.out;
+
+  EXPECT_EQ(RunCli("distribution " + File("sys.prd") + " --games 12").exitCode, 1);
+  EXPECT_EQ(RunCli("distribution " + File("sys.prd")).exitCode, 2);
+  EXPECT_EQ(RunCli("distribution --games 11").exitCode, 2);
+}
+
+TEST_F(EvalCli, EliminateRemovesTheRowsOfAFileOrThoseMeetingTheOptions) {
+  ASSERT_TRUE(WriteSystemFile(File("other.prd"), System({"11111111111", "00000000000"})));
+  const CliRun byFile = RunCli("eliminate " + File("woche.TTD") + " " + File("sys.prd") +
+                               " --file " + File("other.prd") + " -o " + File("out.prd"));
+  ASSERT_EQ(byFile.exitCode, 0) << byFile.err;
+  EXPECT_TRUE(Contains(byFile.out, "13 Reihen, 11 entfernt, 2 übrig")) << byFile.out;
+  TipSystem out;
+  ASSERT_TRUE(ReadSystemFile(File("out.prd"), 11, out));
+  EXPECT_EQ(out, System({"10111111111", "22222222222"}));
+
+  // The default settings let every row pass, so every row meets the options.
+  const CliRun byOptions = RunCli("eliminate " + File("woche.TTD") + " " + File("sys.prd") +
+                                  " --options -o " + File("out.prd"));
+  ASSERT_EQ(byOptions.exitCode, 0) << byOptions.err;
+  EXPECT_TRUE(Contains(byOptions.out, "13 Reihen, 13 entfernt, 0 übrig")) << byOptions.out;
+  EXPECT_TRUE(test::ReadAll(File("out.prd")).empty());
+}
+
+TEST_F(EvalCli, EliminateErrorsWriteNoFile) {
+  test::WriteAll(File("twelve.prd"), std::vector<std::uint8_t>(24, 1));
+  const std::string base = "eliminate " + File("woche.TTD") + " " + File("sys.prd");
+  const std::string out = " -o " + File("out.prd");
+  struct Case {
+    std::string args;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {base + out, 2, "eine Art fehlt: --options, --file"},
+      {base + " --options --file " + File("sys.prd") + out, 2, "nur eine Art"},
+      {base + " --options", 2, "-o AUSGABE.prd fehlt"},
+      {base + " --file" + out, 2, "--file braucht einen Wert"},
+      {"eliminate " + File("sys.prd") + " --options" + out, 2, "erwartet einen Tippplan"},
+      {base + " --file " + File("twelve.prd") + out, 1, "Spielezahlen stimmen nicht überein"},
+      {base + " --file " + File("fehlt.prd") + out, 1, "fehlt.prd"},
+      {"eliminate " + File("fehlt.TTD") + " " + File("sys.prd") + " --options" + out, 1,
+       "fehlt.TTD"},
+  };
+  const std::vector<std::string> before = Files();
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+    EXPECT_TRUE(Contains(run.err, c.message)) << c.args << "\n" << run.err;
+    EXPECT_EQ(Files(), before) << c.args;
+  }
+}
+
+int PdfPages(const std::vector<std::uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  int pages = 0;
+  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+       at = text.find("/Type /Page\n", at + 1)) {
+    ++pages;
+  }
+  return pages;
+}
+
+TEST_F(EvalCli, PrintWritesOnePdfPagePerNineCoupons) {
+#ifndef SORVANTA_CLI_HAS_PRINT
+  GTEST_SKIP() << "built without the print library";
+#endif
+  std::vector<std::string> rows(109, "10210210210");
+  ASSERT_TRUE(WriteSystemFile(File("big.prd"), System(rows)));
+  const CliRun run = RunCli("print " + File("big.prd") + " --games 11 -o " + File("s.pdf"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "109 Reihen auf 10 Scheinen, 2 Seiten")) << run.out;
+  const auto pdf = test::ReadAll(File("s.pdf"));
+  ASSERT_GT(pdf.size(), 5u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+  EXPECT_EQ(PdfPages(pdf), 2);
+
+  const CliRun six =
+      RunCli("print " + File("sys.prd") + " --games 11 --rows-per-coupon 6 -o " + File("s.pdf"));
+  ASSERT_EQ(six.exitCode, 0) << six.err;
+  EXPECT_TRUE(Contains(six.out, "13 Reihen auf 3 Scheinen, 1 Seite")) << six.out;
+  EXPECT_EQ(PdfPages(test::ReadAll(File("s.pdf"))), 1);
+}
+
+TEST_F(EvalCli, PrintErrorsWriteNoFile) {
+  test::WriteAll(File("empty.prd"), {});
+  const std::string out = " -o " + File("s.pdf");
+  struct Case {
+    std::string args;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {File("sys.prd") + " --games 12" + out, 1, "Spielezahlen stimmen nicht überein"},
+      {File("empty.prd") + " --games 11" + out, 1, "leer"},
+      {File("sys.prd") + " --games 11 --rows-per-coupon 9" + out, 2, "--rows-per-coupon"},
+      {File("sys.prd") + " --games 11", 2, "-o SCHEINE.pdf fehlt"},
+#ifdef SORVANTA_CLI_HAS_PRINT
+      {File("sys.prd") + " --games 11 -o " + File("nicht/da.pdf"), 1, "da.pdf"},
+#endif
+  };
+  const std::vector<std::string> before = Files();
+  for (const Case& c : cases) {
+    const CliRun run = RunCli("print " + c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+    EXPECT_TRUE(Contains(run.err, c.message)) << c.args << "\n" << run.err;
+    EXPECT_EQ(Files(), before) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace sorvanta

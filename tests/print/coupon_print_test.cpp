@@ -1,0 +1,142 @@
+// Coupon pages rendered with Qt: where the ink of a digit lands, and the PDF file.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <string>
+
+#include "core/files/coupon_layout.h"
+#include "print/coupon_painter.h"
+#include "print/coupon_pdf.h"
+#include "tests/test_support.h"
+
+namespace sorvanta {
+namespace {
+
+// A page image of one pixel per tenth of a millimetre (254 dots per inch).
+QImage BlankPage() {
+  QImage image(2100, 2970, QImage::Format_RGB32);
+  image.setDotsPerMeterX(10000);
+  image.setDotsPerMeterY(10000);
+  image.fill(Qt::white);
+  return image;
+}
+
+QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+TEST(CouponPrint, DigitsStandAtTheirPlaceToTheTenthOfAMillimetre) {
+  struct Case {
+    int x;
+    int y;  // as the layout gives it: negative downwards
+    const char* text;
+  };
+  // Places from the coupon examples: the first digit, the second coupon column with 14 games
+  // and 6 rows, the second line of coupons with 11 games.
+  for (const Case& c :
+       {Case{150, -250, "1"}, Case{650, -250, "0"}, Case{150, -850, "2"}, Case{1470, -2000, "1"}}) {
+    CouponLayout layout;
+    layout.pageCount = 1;
+    layout.digits = {{0, c.x, c.y, c.text}};
+    QImage image = BlankPage();
+    {
+      QPainter painter(&image);
+      PaintCouponPage(painter, layout, 0);
+    }
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isNull()) << c.text;
+    // The text's top left corner is the given point: the digit's ink starts a little right
+    // of it and below it (side bearing, space above the digits within the 5 mm cell).
+    EXPECT_GE(ink.left(), c.x) << c.text;
+    EXPECT_LE(ink.left(), c.x + 10) << c.text;
+    EXPECT_GE(ink.top(), -c.y) << c.text;
+    EXPECT_LE(ink.top(), -c.y + 15) << c.text;
+    // Digits of a 5 mm cell are a little over 3 mm high.
+    EXPECT_GE(ink.height(), 28) << c.text;
+    EXPECT_LE(ink.height(), 38) << c.text;
+  }
+}
+
+TEST(CouponPrint, OnlyTheDigitsOfThePageArePainted) {
+  CouponLayout layout;
+  layout.pageCount = 2;
+  layout.digits = {{0, 150, -250, "1"}, {1, 1000, -1000, "2"}};
+  QImage image = BlankPage();
+  {
+    QPainter painter(&image);
+    PaintCouponPage(painter, layout, 1);
+  }
+  const QRect ink = InkBounds(image);
+  EXPECT_GE(ink.left(), 1000);
+  EXPECT_GE(ink.top(), 1000);
+}
+
+int PdfPages(const std::string& path) {
+  const auto bytes = test::ReadAll(path);
+  const std::string text(bytes.begin(), bytes.end());
+  int pages = 0;
+  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+       at = text.find("/Type /Page\n", at + 1)) {
+    ++pages;
+  }
+  return pages;
+}
+
+TipSystem Rows(std::size_t rows, int games) {
+  TipSystem system(games);
+  for (std::size_t r = 0; r < rows; ++r) {
+    system.Append(std::vector<std::uint8_t>(static_cast<std::size_t>(games),
+                                            static_cast<std::uint8_t>(r % 3)));
+  }
+  return system;
+}
+
+TEST(CouponPrint, PdfHoldsOnePagePerNineCoupons) {
+  test::TempDir dir;
+  CouponLayout layout;
+  ASSERT_TRUE(LayOutCoupons(Rows(109, 11), 11, 12, layout));
+  ASSERT_TRUE(WriteCouponPdf(layout, dir.File("coupons.pdf")));
+  const auto bytes = test::ReadAll(dir.File("coupons.pdf"));
+  ASSERT_GT(bytes.size(), 5u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "%PDF-");
+  EXPECT_EQ(PdfPages(dir.File("coupons.pdf")), 2);
+  EXPECT_EQ(test::FileNamesIn(dir.Path()), std::vector<std::string>{"coupons.pdf"});
+
+  // A folder that does not exist: a message naming the file, and no file.
+  const Status s = WriteCouponPdf(layout, dir.File("missing/coupons.pdf"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("coupons.pdf"), std::string::npos);
+}
+
+TEST(CouponPrint, PrintingToAPdfFileMakesOneDocument) {
+  test::TempDir dir;
+  CouponLayout layout;
+  ASSERT_TRUE(LayOutCoupons(Rows(250, 13), 13, 10, layout));
+  ASSERT_EQ(layout.pageCount, 3u);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir.File("printed.pdf")));
+  ASSERT_TRUE(PrintCoupons(printer, layout));
+  EXPECT_EQ(PdfPages(dir.File("printed.pdf")), 3);
+}
+
+}  // namespace
+}  // namespace sorvanta
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
