@@ -23,13 +23,27 @@ int Fail(std::ostream& err, const std::string& text, int code) {
 
 // The guarantee as the user names it (game count down to game count - 4) as the button number.
 bool GuaranteeButton(const Arguments& a, int games, int& button, std::string& error) {
-  const auto k = ParseNumber(a.Get("--guarantee").value_or(""), games - 4, games);
+  const std::string* text = a.Value("--guarantee");
+  const auto k = ParseNumber(text ? *text : std::string(), games - 4, games);
   if (!k) {
     error = "--guarantee erwartet eine Zahl von " + std::to_string(games - 4) + " bis " +
             std::to_string(games);
     return false;
   }
   button = games - static_cast<int>(*k) + 1;
+  return true;
+}
+
+// "--seed S" for the random thinning.
+bool ReadSeed(const Arguments& a, ComputeSettings& settings, std::string& error) {
+  const std::string* seed = a.Value("--seed");
+  if (!seed) return true;
+  const auto value = ParseNumber(*seed, 0, 4294967295LL);
+  if (!value) {
+    error = "--seed erwartet eine Zahl von 0 bis 4294967295";
+    return false;
+  }
+  settings.seed = static_cast<std::uint32_t>(*value);
   return true;
 }
 
@@ -69,24 +83,20 @@ int Finish(Workspace& ws, const ComputeOutcome& outcome, const std::string& outp
 int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments a;
   std::string error;
-  if (!ParseArguments(args, {"--mode", "--guarantee", "--count", "--seed", "--difference", "-o"},
-                      {}, a, error)) {
-    return Fail(err, error, 2);
+  if (auto problem = ReadArguments(
+          args, {{"--mode", "--guarantee", "--count", "--seed", "--difference", "-o"}, {}}, a)) {
+    return Fail(err, *problem, 2);
   }
-  if (a.positional.size() != 1 || !a.Has("-o") || !a.Has("--mode")) {
+  if (a.names.size() != 1 || !a.Has("-o") || !a.Has("--mode")) {
     return Fail(err, "compute erwartet SET.TTD, --mode und -o AUSGABE.prd", 2);
   }
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, a.positional[0]); !s) return Fail(err, s.message().text, 1);
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Fail(err, s.message().text, 1);
   if (!ws.FullSystem().complete) return Fail(err, std::string(texts::kPlanIncomplete), 1);
 
-  const std::string mode = *a.Get("--mode");
+  const std::string mode = *a.Value("--mode");
   ComputeSettings settings;
-  if (auto seed = a.Get("--seed")) {
-    const auto value = ParseNumber(*seed, 0, 4294967295LL);
-    if (!value) return Fail(err, "--seed erwartet eine Zahl von 0 bis 4294967295", 2);
-    settings.seed = static_cast<std::uint32_t>(*value);
-  }
+  if (!ReadSeed(a, settings, error)) return Fail(err, error, 2);
   TerminalProgress progress(err);
   ComputeOutcome outcome;
   if (mode == "guarantee") {
@@ -96,49 +106,46 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
   } else if (mode == "count" || mode == "distribution") {
     if (!a.Has("--count")) return Fail(err, "--mode " + mode + " braucht --count N", 2);
     settings.limitation = Limitation::GivenCount;
-    settings.countText = *a.Get("--count");
+    settings.countText = *a.Value("--count");
     outcome = mode == "count" ? RunStart(ws, settings, progress)
                               : RunDistribution(ws, settings.countText, progress);
   } else if (mode == "difference") {
-    const auto d = ParseNumber(a.Get("--difference").value_or(""), 2, 5);
+    const std::string* text = a.Value("--difference");
+    const auto d = ParseNumber(text ? *text : std::string(), 2, 5);
     if (!d) return Fail(err, "--difference erwartet eine Zahl von 2 bis 5", 2);
     outcome = RunDifference(ws, static_cast<int>(*d), progress);
   } else {
     return Fail(
         err, "unbekannter Modus \"" + mode + "\" (guarantee, count, difference, distribution)", 2);
   }
-  return Finish(ws, outcome, *a.Get("-o"), out, err);
+  return Finish(ws, outcome, *a.Value("-o"), out, err);
 }
 
 int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments a;
   std::string error;
-  if (!ParseArguments(args, {"--guarantee", "--count", "--seed", "-o"}, {}, a, error)) {
-    return Fail(err, error, 2);
+  if (auto problem = ReadArguments(args, {{"--guarantee", "--count", "--seed", "-o"}, {}}, a)) {
+    return Fail(err, *problem, 2);
   }
-  if (a.positional.size() != 2 || !a.Has("-o")) {
+  if (a.names.size() != 2 || !a.Has("-o")) {
     return Fail(err, "filter erwartet SET.TTD, SYSTEM.prd und -o AUSGABE.prd", 2);
   }
   if (a.Has("--guarantee") && a.Has("--count")) {
     return Fail(err, "--guarantee und --count schließen einander aus", 2);
   }
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, a.positional[0]); !s) return Fail(err, s.message().text, 1);
-  if (Status s = OpenSystemFile(ws, a.positional[1]); !s) return Fail(err, s.message().text, 1);
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Fail(err, s.message().text, 1);
+  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Fail(err, s.message().text, 1);
   ComputeSettings settings;
   if (a.Has("--guarantee")) {
     if (!GuaranteeButton(a, ws.gameCount, settings.guaranteeButton, error))
       return Fail(err, error, 2);
   } else if (a.Has("--count")) {
     settings.limitation = Limitation::GivenCount;
-    settings.countText = *a.Get("--count");
-    if (auto seed = a.Get("--seed")) {
-      const auto value = ParseNumber(*seed, 0, 4294967295LL);
-      if (!value) return Fail(err, "--seed erwartet eine Zahl von 0 bis 4294967295", 2);
-      settings.seed = static_cast<std::uint32_t>(*value);
-    }
+    settings.countText = *a.Value("--count");
+    if (!ReadSeed(a, settings, error)) return Fail(err, error, 2);
   }
-  return Finish(ws, RunFilter(ws, settings), *a.Get("-o"), out, err);
+  return Finish(ws, RunFilter(ws, settings), *a.Value("-o"), out, err);
 }
 
 }  // namespace sorvanta::cli

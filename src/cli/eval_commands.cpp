@@ -1,14 +1,12 @@
 // Commands that judge, change and print a system: wins, distribution, eliminate, print.
 
-#include <charconv>
 #include <iomanip>
-#include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/editing/foreign_system.h"
 #include "core/evaluation/tip_distribution.h"
 #include "core/evaluation/win_determination.h"
@@ -29,52 +27,6 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-// The arguments of one command: names in order, and the options it knows, with or without a
-// value.
-struct Arguments {
-  std::vector<std::string> names;
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-
-  bool Has(const std::string& option) const {
-    return values.contains(option) || flags.contains(option);
-  }
-  const std::string* Value(const std::string& option) const {
-    const auto it = values.find(option);
-    return it == values.end() ? nullptr : &it->second;
-  }
-};
-
-struct KnownOptions {
-  std::set<std::string> withValue;
-  std::set<std::string> flags;
-};
-
-// Reads the arguments; an unknown option, a missing value or an option given twice is an
-// error whose text is returned.
-std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
-                                         const KnownOptions& known, Arguments& out) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
-      out.names.push_back(arg);
-      continue;
-    }
-    if (out.Has(arg)) return arg + " ist doppelt angegeben";
-    if (known.flags.contains(arg)) {
-      out.flags.insert(arg);
-    } else if (known.withValue.contains(arg)) {
-      const bool nextIsOption = i + 1 < args.size() && (known.flags.contains(args[i + 1]) ||
-                                                        known.withValue.contains(args[i + 1]));
-      if (i + 1 >= args.size() || nextIsOption) return arg + " braucht einen Wert";
-      out.values[arg] = args[++i];
-    } else {
-      return "unbekannte Option " + arg;
-    }
-  }
-  return std::nullopt;
-}
-
 int Usage(std::ostream& err, const std::string& command, const std::string& text) {
   err << "sorvanta-cli: " << command << ": " << text << " (siehe --help)\n";
   return kUsage;
@@ -86,12 +38,10 @@ int Failure(std::ostream& err, const Status& status) {
 }
 
 std::optional<int> WholeNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  const auto value = ParseNumber(text, -2147483648LL, 2147483647LL);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
-
 // "--games N": 11 to 14.
 std::optional<int> GameCountOption(const Arguments& a) {
   const std::string* text = a.Value("--games");

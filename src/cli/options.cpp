@@ -1,41 +1,30 @@
 #include "cli/options.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace sorvanta::cli {
 
-std::optional<std::string> Arguments::Get(const std::string& name) const {
-  const auto found = options.find(name);
-  if (found == options.end()) return std::nullopt;
-  return found->second;
-}
-
-bool ParseArguments(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                    const std::vector<std::string>& flags, Arguments& out, std::string& error) {
-  auto known = [](const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-  };
+std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
+                                         const KnownOptions& known, Arguments& out) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.size() < 2 || arg[0] != '-') {
-      out.positional.push_back(arg);
+      out.names.push_back(arg);
       continue;
     }
-    if (known(flags, arg)) {
-      out.options[arg] = "";
-    } else if (known(valued, arg)) {
-      if (i + 1 >= args.size()) {
-        error = "der Option " + arg + " fehlt ihr Wert";
-        return false;
-      }
-      out.options[arg] = args[++i];
+    if (out.Has(arg)) return arg + " ist doppelt angegeben";
+    if (known.flags.contains(arg)) {
+      out.flags.insert(arg);
+    } else if (known.withValue.contains(arg)) {
+      const bool nextIsOption = i + 1 < args.size() && (known.flags.contains(args[i + 1]) ||
+                                                        known.withValue.contains(args[i + 1]));
+      if (i + 1 >= args.size() || nextIsOption) return arg + " braucht einen Wert";
+      out.values[arg] = args[++i];
     } else {
-      error = "unbekannte Option " + arg;
-      return false;
+      return "unbekannte Option " + arg;
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high) {

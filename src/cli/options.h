@@ -2,24 +2,37 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace sorvanta::cli {
 
-// Arguments of one command: positional ones in order, options as "--name value" or flags
-// ("--name" alone, for the names given as flags).
+// The arguments of one command: names in order, and the options it knows, with or without a
+// value.
 struct Arguments {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
+  std::vector<std::string> names;
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
 
-  bool Has(const std::string& name) const { return options.count(name) != 0; }
-  std::optional<std::string> Get(const std::string& name) const;
+  bool Has(const std::string& option) const {
+    return values.contains(option) || flags.contains(option);
+  }
+  const std::string* Value(const std::string& option) const {
+    const auto it = values.find(option);
+    return it == values.end() ? nullptr : &it->second;
+  }
 };
 
-// Fails (with the reason in error) on an unknown option or an option without its value.
-bool ParseArguments(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                    const std::vector<std::string>& flags, Arguments& out, std::string& error);
+struct KnownOptions {
+  std::set<std::string> withValue;
+  std::set<std::string> flags;
+};
+
+// Reads the arguments; an unknown option, a missing value or an option given twice is an
+// error whose text is returned.
+std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
+                                         const KnownOptions& known, Arguments& out);
 
 // A whole decimal number in range, or nothing.
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high);
