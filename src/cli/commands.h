@@ -11,6 +11,9 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCases(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRaise(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunWins(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -10,6 +10,7 @@
 #include "core/editing/foreign_system.h"
 #include "core/evaluation/tip_distribution.h"
 #include "core/evaluation/win_determination.h"
+#include "core/evaluation/win_table.h"
 #include "core/files/coupon_layout.h"
 #include "core/files/coupon_settings.h"
 #include "core/files/plan_set_io.h"
@@ -162,7 +163,7 @@ int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std
 namespace {
 
 // How eliminate picks the rows to remove; one option each.
-enum class EliminateMode { Options, File };
+enum class EliminateMode { Options, File, Rank };
 struct EliminateModeOption {
   const char* option;
   bool withValue;
@@ -171,6 +172,7 @@ struct EliminateModeOption {
 constexpr EliminateModeOption kEliminateModes[] = {
     {"--options", false, EliminateMode::Options},
     {"--file", true, EliminateMode::File},
+    {"--rank", true, EliminateMode::Rank},
 };
 
 Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& value) {
@@ -179,6 +181,16 @@ Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& value) {
       return EliminateRowsMeetingOptions(ws);
     case EliminateMode::File:
       return EliminateRowsInFile(ws, value);
+    case EliminateMode::Rank: {
+      // As "Eliminieren ab Rang" with the window's defaults: every case that passes the filters.
+      const auto w = ParseNumber(value, 1, 5);
+      if (!w) {
+        return Status::Fail({std::string(texts::kCaptionProblem),
+                             "--rank erwartet einen Rang von 1 bis 5", MessageIcon::Error});
+      }
+      EliminationResult result;
+      return EliminateFromRank(ws, CaseOptions{}, static_cast<int>(*w), result);
+    }
   }
   return Status::Ok();
 }

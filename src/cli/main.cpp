@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   if (command == "explain") return RunExplain(args, std::cout, std::cerr);
   if (command == "compute") return RunCompute(args, std::cout, std::cerr);
   if (command == "filter") return RunFilterCommand(args, std::cout, std::cerr);
+  if (command == "table") return RunTable(args, std::cout, std::cerr);
+  if (command == "cases") return RunCases(args, std::cout, std::cerr);
+  if (command == "raise") return RunRaise(args, std::cout, std::cerr);
   if (command == "init") return RunInit(args, std::cout, std::cerr);
   if (command == "wins") return RunWins(args, std::cout, std::cerr);
   if (command == "distribution") return RunDistribution(args, std::cout, std::cerr);

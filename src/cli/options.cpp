@@ -12,14 +12,16 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
       out.names.push_back(arg);
       continue;
     }
-    if (out.Has(arg)) return arg + " ist doppelt angegeben";
+    const bool again = out.Has(arg);
+    if (again && !known.repeatable.contains(arg)) return arg + " ist doppelt angegeben";
     if (known.flags.contains(arg)) {
       out.flags.insert(arg);
     } else if (known.withValue.contains(arg)) {
       const bool nextIsOption = i + 1 < args.size() && (known.flags.contains(args[i + 1]) ||
                                                         known.withValue.contains(args[i + 1]));
       if (i + 1 >= args.size() || nextIsOption) return arg + " braucht einen Wert";
-      out.values[arg] = args[++i];
+      const std::string& value = args[++i];
+      out.values[arg] = again ? out.values[arg] + "," + value : value;
     } else {
       return "unbekannte Option " + arg;
     }

@@ -27,10 +27,12 @@ struct Arguments {
 struct KnownOptions {
   std::set<std::string> withValue;
   std::set<std::string> flags;
+  // Options that may be given more than once; their values are joined with commas.
+  std::set<std::string> repeatable = {};
 };
 
-// Reads the arguments; an unknown option, a missing value or an option given twice is an
-// error whose text is returned.
+// Reads the arguments; an unknown option, a missing value or an option given twice (unless it
+// may be repeated) is an error whose text is returned.
 std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
                                          const KnownOptions& known, Arguments& out);
 
