@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -13,6 +15,7 @@
 #include <QTableView>
 
 #include "core/compute/commands.h"
+#include "core/files/coupon_layout.h"
 #include "core/files/coupon_settings.h"
 #include "core/files/plan_set_io.h"
 #include "core/filters/block_editing.h"
@@ -21,6 +24,7 @@
 #include "core/filters/sign_change.h"
 #include "core/model/plan_editing.h"
 #include "core/texts.h"
+#include "print/coupon_painter.h"
 #include "ui/dialogs.h"
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
@@ -285,6 +289,26 @@ void Tsystemform::DistributionCommand() {
 
 void Tsystemform::ShowHelp(const QString& topic) { help_->ShowTopic(topic); }
 
+// "Tippreihen ausdrucken": through the print dialog; where no printer is installed the dialog
+// offers printing into a PDF file.
+void Tsystemform::PrintCommand() {
+  if (Busy() || ws_.system.Empty()) return;
+  CouponLayout layout;
+  if (Status s = LayOutCoupons(ws_.system, ws_.gameCount, ws_.rowsPerCoupon, layout); !s) {
+    ShowMessage(s.message());
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Sorvanta"));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  if (Dialogs::RunModal(&dialog) != QDialog::Accepted) return;
+  if (!PrintCoupons(printer, layout)) {
+    ShowMessage({std::string(texts::kCaptionProblem), "Der Drucker kann nicht gestartet werden.",
+                 MessageIcon::Error});
+  }
+}
+
 void Tsystemform::closeEvent(QCloseEvent* event) {
   if (Busy()) {
     event->ignore();
@@ -304,11 +328,5 @@ void Tsystemform::mouseDoubleClickEvent(QMouseEvent* event) {
   SaveWindowImage(this, QStringLiteral("Systemform.BMP"));
   QMainWindow::mouseDoubleClickEvent(event);
 }
-
-}  // namespace sorvanta::ui
-
-namespace sorvanta::ui {
-
-void Tsystemform::PrintCommand() {}
 
 }  // namespace sorvanta::ui

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -137,6 +139,19 @@ class MainWindowTest : public QObject {
     fileAnswers_ = {QString::fromStdString(dir.File("abend.prd"))};
     window.findChild<QAction*>(QStringLiteral("System1"))->trigger();
     QCOMPARE(window.workspace().system.Size(), 2u);
+    QVERIFY(shown_.empty());
+
+    // Printing through the print dialog, into a PDF file where there is no printer.
+    const QString pdf = QString::fromStdString(dir.File("scheine.pdf"));
+    Dialogs::SetModalHandler([&pdf](QDialog* dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      if (!print) return int(QDialog::Rejected);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    });
+    Find<QPushButton>(&window, "Button3")->click();
+    QVERIFY(QFile::exists(pdf));
     QVERIFY(shown_.empty());
   }
 
