@@ -52,6 +52,16 @@ int Load(const Arguments& a, Workspace& ws, std::ostream& err) {
   return 0;
 }
 
+// "--plus-first" and "--foreign FILE": the rank-1 requirement and rows from the foreign system.
+int ReadTuning(const Arguments& a, Workspace& ws, TuningSettings& tuning, std::ostream& err) {
+  tuning.rank1 = a.Has("--plus-first");
+  if (const std::string* foreign = a.Value("--foreign")) {
+    if (Status s = LoadForeignSystem(ws, *foreign); !s) return Failure(err, s);
+    tuning.fromForeign = true;
+  }
+  return 0;
+}
+
 // "RANK=COUNT" pairs, several separated by commas: the rows required at ranks 2 to 5.
 bool ReadMinimums(const std::string& text, TuningSettings& tuning, std::string& error) {
   std::stringstream in(text);
@@ -109,11 +119,7 @@ int RunTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
       minimum && !ReadMinimums(*minimum, tuning, error)) {
     return Usage(err, command, error);
   }
-  tuning.rank1 = a.Has("--plus-first");
-  if (const std::string* foreign = a.Value("--foreign")) {
-    if (Status s = LoadForeignSystem(ws, *foreign); !s) return Failure(err, s);
-    tuning.fromForeign = true;
-  }
+  if (int code = ReadTuning(a, ws, tuning, err)) return code;
   WinTableResult result;
   if (Status s = RunWinTable(ws, options, tuning, result); !s) return Failure(err, s);
   PrintTable(ws, result, out);
@@ -179,11 +185,7 @@ int RunRaise(const std::vector<std::string>& args, std::ostream& out, std::ostre
   TuningSettings tuning;
   std::string error;
   if (!ReadCaseOptions(a, ws.gameCount, options, error)) return Usage(err, command, error);
-  tuning.rank1 = a.Has("--plus-first");
-  if (const std::string* foreign = a.Value("--foreign")) {
-    if (Status s = LoadForeignSystem(ws, *foreign); !s) return Failure(err, s);
-    tuning.fromForeign = true;
-  }
+  if (int code = ReadTuning(a, ws, tuning, err)) return code;
   RaiseResult result;
   {
     TerminalProgress progress(err);

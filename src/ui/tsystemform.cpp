@@ -233,35 +233,35 @@ ComputeSettings SettingsFrom(QRadioButton* const guarantee[5], QRadioButton* cou
 }  // namespace
 
 // The frame every computation shares: the progress window covers the main window and keeps
-// every other command out until the computation is done.
+// every other command out until the computation is done; then what it found is shown.
 template <class Run>
-void RunComputation(Tberechanz& progressWindow, bool& busy, Run run) {
-  if (busy) return;
-  busy = true;
-  progressWindow.Begin();
-  WindowProgress progress(progressWindow);
-  run(progress);
-  progressWindow.End();
-  busy = false;
-}
-
-void Tsystemform::StartCommand() {
-  const ComputeSettings settings = SettingsFrom(guarantee_, countMode_, countField_);
+void Tsystemform::Compute(bool withProgress, Run run) {
+  if (Busy()) return;
+  busy_ = true;
   ComputeOutcome outcome;
-  RunComputation(*progress_, busy_,
-                 [&](Progress& progress) { outcome = RunStart(ws_, settings, progress); });
+  if (withProgress) {
+    progress_->Begin();
+    WindowProgress progress(*progress_);
+    outcome = run(progress);
+    progress_->End();
+  } else {
+    NoProgress hidden;
+    outcome = run(hidden);
+  }
+  busy_ = false;
   if (outcome.computed) ShowRowCount();
   if (outcome.message) ShowMessage(*outcome.message);
   if (outcome.missing) ShowMissingTips(*outcome.missing);
 }
 
+void Tsystemform::StartCommand() {
+  const ComputeSettings settings = SettingsFrom(guarantee_, countMode_, countField_);
+  Compute(true, [&](Progress& progress) { return RunStart(ws_, settings, progress); });
+}
+
 void Tsystemform::FilterCommand() {
-  if (Busy()) return;
-  busy_ = true;
-  const ComputeOutcome outcome = RunFilter(ws_, SettingsFrom(guarantee_, countMode_, countField_));
-  busy_ = false;
-  if (outcome.computed) ShowRowCount();
-  if (outcome.message) ShowMessage(*outcome.message);
+  const ComputeSettings settings = SettingsFrom(guarantee_, countMode_, countField_);
+  Compute(false, [&](Progress&) { return RunFilter(ws_, settings); });
 }
 
 void Tsystemform::DifferenceCommand() {
@@ -269,22 +269,12 @@ void Tsystemform::DifferenceCommand() {
   for (int i = 1; i < 4; ++i) {
     if (difference_[i]->isChecked()) difference = i + 2;
   }
-  ComputeOutcome outcome;
-  RunComputation(*progress_, busy_,
-                 [&](Progress& progress) { outcome = RunDifference(ws_, difference, progress); });
-  if (outcome.computed) ShowRowCount();
-  if (outcome.message) ShowMessage(*outcome.message);
-  if (outcome.missing) ShowMissingTips(*outcome.missing);
+  Compute(true, [&](Progress& progress) { return RunDifference(ws_, difference, progress); });
 }
 
 void Tsystemform::DistributionCommand() {
   const std::string count = countField_->text().toStdString();
-  ComputeOutcome outcome;
-  RunComputation(*progress_, busy_,
-                 [&](Progress& progress) { outcome = RunDistribution(ws_, count, progress); });
-  if (outcome.computed) ShowRowCount();
-  if (outcome.message) ShowMessage(*outcome.message);
-  if (outcome.missing) ShowMissingTips(*outcome.missing);
+  Compute(true, [&](Progress& progress) { return RunDistribution(ws_, count, progress); });
 }
 
 void Tsystemform::ShowHelp(const QString& topic) { help_->ShowTopic(topic); }

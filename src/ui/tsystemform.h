@@ -82,6 +82,8 @@ class Tsystemform : public QMainWindow, public TipPlanHost {
   void ShowHelp(const QString& topic);
   void LimitationChanged();
 
+  template <class Run>
+  void Compute(bool withProgress, Run run);
   // A command that changes the system runs only when no other one does.
   bool Busy() const { return busy_; }
   void ShowMessage(const Message& message);

@@ -52,17 +52,22 @@ void Limit(Workspace& ws, const ComputeSettings& settings, std::int32_t count, P
   }
 }
 
+// The given count is read before anything changes; a text that is no count stops the command.
+bool ReadCount(const ComputeSettings& settings, std::int32_t& count, ComputeOutcome& outcome) {
+  if (settings.limitation != Limitation::GivenCount) return true;
+  if (Status s = ReadGivenCount(settings.countText, count); !s) {
+    outcome.message = s.message();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress& progress) {
   ComputeOutcome outcome;
   std::int32_t count = 0;
-  if (settings.limitation == Limitation::GivenCount) {
-    if (Status s = ReadGivenCount(settings.countText, count); !s) {
-      outcome.message = s.message();
-      return outcome;
-    }
-  }
+  if (!ReadCount(settings, count, outcome)) return outcome;
   if (ws.FullSystem().complete) {
     IntoTendencyOrder(ws);
     outcome.aborted = Expand(ws, progress);
@@ -77,12 +82,7 @@ ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress
 ComputeOutcome RunFilter(Workspace& ws, const ComputeSettings& settings) {
   ComputeOutcome outcome;
   std::int32_t count = 0;
-  if (settings.limitation == Limitation::GivenCount) {
-    if (Status s = ReadGivenCount(settings.countText, count); !s) {
-      outcome.message = s.message();
-      return outcome;
-    }
-  }
+  if (!ReadCount(settings, count, outcome)) return outcome;
   if (!ws.system.Empty() && ws.system.RowLength() != ws.gameCount) {
     outcome.message = GameCountMismatchMessage();
     return outcome;
