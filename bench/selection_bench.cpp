@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 #include "core/compute/difference.h"
 #include "core/compute/distribution.h"
 #include "core/compute/given_count.h"
 #include "tests/reference/selections_reference.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
@@ -33,6 +35,19 @@ TipPlan FullThreeWayPlan(int games) {
   return plan;
 }
 
+// Steps `combo`, a sorted set of indices below n, on to the next set of the same size in
+// lexicographic order; false after the last.
+bool NextCombination(std::vector<int>& combo, int n) {
+  const int size = static_cast<int>(combo.size());
+  int k = size - 1;
+  while (k >= 0 && combo[static_cast<std::size_t>(k)] == n - size + k) --k;
+  if (k < 0) return false;
+  ++combo[static_cast<std::size_t>(k)];
+  for (int j = k + 1; j < size; ++j)
+    combo[static_cast<std::size_t>(j)] = combo[static_cast<std::size_t>(j - 1)] + 1;
+  return true;
+}
+
 // Every row of a full three-way plan in the order the expansion makes them: by the number of
 // games off their first choice, those games in lexicographic order, each set on second choice
 // followed by its subsets moved on to third choice.
@@ -43,37 +58,25 @@ TipSystem ExpandedRows(const TipPlan& plan, int games) {
   system.Append(base);
   for (int s = 1; s <= games; ++s) {
     std::vector<int> combo(static_cast<std::size_t>(s));
-    for (int k = 0; k < s; ++k) combo[static_cast<std::size_t>(k)] = k;
-    while (true) {
+    std::iota(combo.begin(), combo.end(), 0);
+    do {
       std::vector<std::uint8_t> row = base;
       for (int g : combo)
         row[static_cast<std::size_t>(g)] = plan[static_cast<std::size_t>(g)].entries[1].sign;
       system.Append(row);
       for (int t = 1; t <= s; ++t) {
         std::vector<int> subset(static_cast<std::size_t>(t));
-        for (int k = 0; k < t; ++k) subset[static_cast<std::size_t>(k)] = k;
-        while (true) {
+        std::iota(subset.begin(), subset.end(), 0);
+        do {
           std::vector<std::uint8_t> third = row;
           for (int d : subset) {
             const auto g = static_cast<std::size_t>(combo[static_cast<std::size_t>(d)]);
             third[g] = plan[g].entries[2].sign;
           }
           system.Append(third);
-          int k = t - 1;
-          while (k >= 0 && subset[static_cast<std::size_t>(k)] == s - t + k) --k;
-          if (k < 0) break;
-          ++subset[static_cast<std::size_t>(k)];
-          for (int j = k + 1; j < t; ++j)
-            subset[static_cast<std::size_t>(j)] = subset[static_cast<std::size_t>(j - 1)] + 1;
-        }
+        } while (NextCombination(subset, s));
       }
-      int k = s - 1;
-      while (k >= 0 && combo[static_cast<std::size_t>(k)] == games - s + k) --k;
-      if (k < 0) break;
-      ++combo[static_cast<std::size_t>(k)];
-      for (int j = k + 1; j < s; ++j)
-        combo[static_cast<std::size_t>(j)] = combo[static_cast<std::size_t>(j - 1)] + 1;
-    }
+    } while (NextCombination(combo, games));
   }
   return system;
 }
@@ -169,19 +172,7 @@ void BM_Distribution(benchmark::State& state) {
 // same proportion, for the ratio.
 void BM_GivenCount(benchmark::State& state) {
   const auto count = static_cast<std::int32_t>(state.range(0));
-  static const TipSystem rows = [] {
-    TipSystem system(14);
-    std::vector<std::uint8_t> row(14);
-    for (int r = 0; r < 4782969; ++r) {
-      int rest = r;
-      for (auto& sign : row) {
-        sign = static_cast<std::uint8_t>(rest % 3);
-        rest /= 3;
-      }
-      system.Append(row);
-    }
-    return system;
-  }();
+  static const TipSystem rows = test::NumberedRows(4782969, 14);
   std::uint32_t seed = 49512345;
   double fastSeconds = 0;
   for (auto _ : state) {

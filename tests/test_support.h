@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,17 @@ inline std::vector<std::string> FileNamesIn(const std::filesystem::path& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The pages of a PDF file's bytes, counted by their page objects.
+inline int PdfPages(const std::vector<std::uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  int pages = 0;
+  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+       at = text.find("/Type /Page\n", at + 1)) {
+    ++pages;
+  }
+  return pages;
 }
 
 }  // namespace sorvanta::test

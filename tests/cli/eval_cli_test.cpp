@@ -9,25 +9,17 @@
 #include "core/files/system_file.h"
 #include "core/workspace.h"
 #include "tests/cli/cli_support.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
 
 using test::CliRun;
 using test::RunCli;
+using test::System;
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-TipSystem System(const std::vector<std::string>& rows) {
-  TipSystem system(static_cast<int>(rows.front().size()));
-  for (const auto& r : rows) {
-    std::vector<std::uint8_t> row;
-    for (char c : r) row.push_back(static_cast<std::uint8_t>(c - '0'));
-    system.Append(row);
-  }
-  return system;
 }
 
 // A folder with a system of 13 rows of 11 games and a tip plan set whose odds and first
@@ -176,16 +168,6 @@ TEST_F(EvalCli, EliminateErrorsWriteNoFile) {
   }
 }
 
-int PdfPages(const std::vector<std::uint8_t>& bytes) {
-  const std::string text(bytes.begin(), bytes.end());
-  int pages = 0;
-  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
-       at = text.find("/Type /Page\n", at + 1)) {
-    ++pages;
-  }
-  return pages;
-}
-
 TEST_F(EvalCli, PrintWritesOnePdfPagePerNineCoupons) {
 #ifndef SORVANTA_CLI_HAS_PRINT
   GTEST_SKIP() << "built without the print library";
@@ -198,13 +180,13 @@ TEST_F(EvalCli, PrintWritesOnePdfPagePerNineCoupons) {
   const auto pdf = test::ReadAll(File("s.pdf"));
   ASSERT_GT(pdf.size(), 5u);
   EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(test::PdfPages(pdf), 2);
 
   const CliRun six =
       RunCli("print " + File("sys.prd") + " --games 11 --rows-per-coupon 6 -o " + File("s.pdf"));
   ASSERT_EQ(six.exitCode, 0) << six.err;
   EXPECT_TRUE(Contains(six.out, "13 Reihen auf 3 Scheinen, 1 Seite")) << six.out;
-  EXPECT_EQ(PdfPages(test::ReadAll(File("s.pdf"))), 1);
+  EXPECT_EQ(test::PdfPages(test::ReadAll(File("s.pdf"))), 1);
 }
 
 TEST_F(EvalCli, PrintErrorsWriteNoFile) {

@@ -82,17 +82,6 @@ TEST(CouponPrint, OnlyTheDigitsOfThePageArePainted) {
   EXPECT_GE(ink.top(), 1000);
 }
 
-int PdfPages(const std::string& path) {
-  const auto bytes = test::ReadAll(path);
-  const std::string text(bytes.begin(), bytes.end());
-  int pages = 0;
-  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
-       at = text.find("/Type /Page\n", at + 1)) {
-    ++pages;
-  }
-  return pages;
-}
-
 TipSystem Rows(std::size_t rows, int games) {
   TipSystem system(games);
   for (std::size_t r = 0; r < rows; ++r) {
@@ -110,7 +99,7 @@ TEST(CouponPrint, PdfHoldsOnePagePerNineCoupons) {
   const auto bytes = test::ReadAll(dir.File("coupons.pdf"));
   ASSERT_GT(bytes.size(), 5u);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "%PDF-");
-  EXPECT_EQ(PdfPages(dir.File("coupons.pdf")), 2);
+  EXPECT_EQ(test::PdfPages(test::ReadAll(dir.File("coupons.pdf"))), 2);
   EXPECT_EQ(test::FileNamesIn(dir.Path()), std::vector<std::string>{"coupons.pdf"});
 
   // A folder that does not exist: a message naming the file, and no file.
@@ -128,7 +117,7 @@ TEST(CouponPrint, PrintingToAPdfFileMakesOneDocument) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(dir.File("printed.pdf")));
   ASSERT_TRUE(PrintCoupons(printer, layout));
-  EXPECT_EQ(PdfPages(dir.File("printed.pdf")), 3);
+  EXPECT_EQ(test::PdfPages(test::ReadAll(dir.File("printed.pdf"))), 3);
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ using sorvanta::ui::FindByName;
 using sorvanta::ui::MessageBoxes;
 using sorvanta::ui::Tsystemform;
 
+// The main window over a data folder, shown and started as the program starts it.
+class StartedWindow : public Tsystemform {
+ public:
+  explicit StartedWindow(const std::string& dataDir) : Tsystemform(dataDir) {
+    show();
+    Startup();
+  }
+};
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 
@@ -78,9 +87,7 @@ class MainWindowTest : public QObject {
   void startsWithTheWorkFilesAndNoMessage() {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     QCOMPARE(window.windowTitle(), QStringLiteral("Sorvanta"));
     QVERIFY(shown_.empty());
     QCOMPARE(Status(window), QStringLiteral("Es Fehlen noch Tips"));
@@ -97,9 +104,7 @@ class MainWindowTest : public QObject {
 
   void reportsAMissingWorkFileAndStaysUsable() {
     sorvanta::test::TempDir dir;
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     QCOMPARE(shown_.size(), std::size_t{1});
     QVERIFY(shown_[0].text.find("schein.dat") != std::string::npos);
     QVERIFY(window.isVisible());
@@ -110,9 +115,7 @@ class MainWindowTest : public QObject {
   void typicalEvening() {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     Find<QPushButton>(&window, "tpbuton")->click();
     QVERIFY(window.tipPlanEditor()->isVisible());
     for (int game = 1; game <= 11; ++game) TipButton(window, game, 1);
@@ -158,9 +161,7 @@ class MainWindowTest : public QObject {
   void editorKeysAndGameCount() {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     window.tipPlanEditor()->Open();
     auto* grid = Find<QTableWidget>(window.tipPlanEditor(), "tippgrid");
     grid->setCurrentCell(2, 1);  // game 3, sign 0
@@ -183,16 +184,12 @@ class MainWindowTest : public QObject {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
     {
-      Tsystemform window(dir.Dir());
-      window.show();
-      window.Startup();
+      StartedWindow window(dir.Dir());
       window.close();
       QVERIFY(shown_.empty());  // an unchanged set asks nothing
     }
     {
-      Tsystemform window(dir.Dir());
-      window.show();
-      window.Startup();
+      StartedWindow window(dir.Dir());
       window.findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
       QCOMPARE(Find<QLabel>(&window, "StaticText2")->text(), QStringLiteral("RIZIVUR NEU"));
       QVERIFY(window.tipPlanEditor()->isVisible());
@@ -207,9 +204,7 @@ class MainWindowTest : public QObject {
   void abortedComputationAndMissingTips() {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     window.tipPlanEditor()->Open();
     for (int game = 1; game <= 11; ++game) {
       for (int sign : {1, 0, 2}) TipButton(window, game, sign);
@@ -232,9 +227,7 @@ class MainWindowTest : public QObject {
     sorvanta::test::TempDir dir;
     QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
     sorvanta::test::WriteAll(dir.File("kaputt.prd"), std::vector<std::uint8_t>(11, 7));
-    Tsystemform window(dir.Dir());
-    window.show();
-    window.Startup();
+    StartedWindow window(dir.Dir());
     fileAnswers_ = {QString::fromStdString(dir.File("kaputt.prd"))};
     window.findChild<QAction*>(QStringLiteral("Systemffnen1"))->trigger();
     QCOMPARE(shown_.size(), std::size_t{1});

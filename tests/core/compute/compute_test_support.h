@@ -7,6 +7,7 @@
 #include "core/compute/progress.h"
 #include "core/model/tip_plan.h"
 #include "core/model/tip_system.h"
+#include "tests/system_support.h"
 
 namespace sorvanta::test {
 
@@ -61,15 +62,6 @@ inline TipPlan RandomPlan(std::mt19937& random, int games, int variableGames, in
   TipPlan plan = PlanFromTendencies(tendencies);
   IntoTendencyOrder(plan, games);
   return plan;
-}
-
-inline std::string Rows(const TipSystem& system) {
-  std::string out;
-  for (std::size_t i = 0; i < system.Size(); ++i) {
-    if (i) out += ' ';
-    for (auto s : system.Row(i)) out += static_cast<char>('0' + s);
-  }
-  return out;
 }
 
 }  // namespace sorvanta::test

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "tests/core/compute/random_candidates.h"
 #include "tests/reference/selections_reference.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {

@@ -9,16 +9,6 @@
 namespace sorvanta {
 namespace {
 
-TipSystem FromRows(std::initializer_list<const char*> rows) {
-  TipSystem system(static_cast<int>(std::string(*rows.begin()).size()));
-  for (const char* r : rows) {
-    std::vector<std::uint8_t> row;
-    for (const char* c = r; *c; ++c) row.push_back(static_cast<std::uint8_t>(*c - '0'));
-    system.Append(row);
-  }
-  return system;
-}
-
 std::string Reduce(TipSystem system, int d) {
   test::RecordingProgress progress;
   ReduceToGuarantee(system, d, progress);
@@ -26,16 +16,16 @@ std::string Reduce(TipSystem system, int d) {
 }
 
 TEST(ReduceToGuarantee, SmallCases) {
-  EXPECT_EQ(Reduce(FromRows({"11111111111"}), 1), "11111111111");
+  EXPECT_EQ(Reduce(test::System({"11111111111"}), 1), "11111111111");
   // The second lies within 1 of the first and replaces it; the third is far from both.
-  EXPECT_EQ(Reduce(FromRows({"11111111111", "11111111110", "22222222222"}), 1),
+  EXPECT_EQ(Reduce(test::System({"11111111111", "11111111110", "22222222222"}), 1),
             "11111111110 22222222222");
   // Pairwise far apart: front, back, front, back.
-  EXPECT_EQ(Reduce(FromRows({"00000000000", "11111111111", "22222222222", "00000111111"}), 2),
+  EXPECT_EQ(Reduce(test::System({"00000000000", "11111111111", "22222222222", "00000111111"}), 2),
             "00000000000 00000111111 11111111111 22222222222");
   // Two candidates: both are covered, and nothing beyond the last is read.
-  EXPECT_EQ(Reduce(FromRows({"00000000000", "22222222222"}), 1), "00000000000 22222222222");
-  EXPECT_EQ(Reduce(FromRows({"00000000000", "00000000002"}), 1), "00000000002");
+  EXPECT_EQ(Reduce(test::System({"00000000000", "22222222222"}), 1), "00000000000 22222222222");
+  EXPECT_EQ(Reduce(test::System({"00000000000", "00000000002"}), 1), "00000000002");
   EXPECT_EQ(Reduce(TipSystem(11), 1), "");
 }
 

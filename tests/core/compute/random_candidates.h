@@ -67,19 +67,4 @@ class RandomCandidates {
   std::mt19937 random_;
 };
 
-// Row r of a list numbered in base 3, game 1 the lowest digit.
-inline TipSystem NumberedRows(int rows, int length) {
-  TipSystem system(length);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(length));
-  for (int r = 0; r < rows; ++r) {
-    int rest = r;
-    for (auto& sign : row) {
-      sign = static_cast<std::uint8_t>(rest % 3);
-      rest /= 3;
-    }
-    system.Append(row);
-  }
-  return system;
-}
-
 }  // namespace sorvanta::test

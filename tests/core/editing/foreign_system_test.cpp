@@ -9,31 +9,15 @@
 #include "core/filters/row_test.h"
 #include "core/workspace.h"
 #include "tests/core/filters/random_filters.h"
+#include "tests/system_support.h"
 #include "tests/test_support.h"
 
 namespace sorvanta {
 namespace {
 
-std::vector<std::uint8_t> Row(const std::string& digits) {
-  std::vector<std::uint8_t> row;
-  for (char c : digits) row.push_back(static_cast<std::uint8_t>(c - '0'));
-  return row;
-}
-
-TipSystem System(const std::vector<std::string>& rows, int games = 11) {
-  TipSystem system(games);
-  for (const auto& r : rows) system.Append(Row(r));
-  return system;
-}
-
-std::string Rows(const TipSystem& system) {
-  std::string out;
-  for (std::size_t i = 0; i < system.Size(); ++i) {
-    if (i) out += ' ';
-    for (auto s : system.Row(i)) out += static_cast<char>('0' + s);
-  }
-  return out;
-}
+using test::Row;
+using test::Rows;
+using test::System;
 
 const char* const kA = "11111111111";
 const char* const kB = "10210210210";

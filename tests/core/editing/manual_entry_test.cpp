@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/workspace.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
@@ -16,14 +17,7 @@ std::vector<std::string> Column(const std::string& digits) {
   return cells;
 }
 
-std::string Rows(const TipSystem& system) {
-  std::string out;
-  for (std::size_t i = 0; i < system.Size(); ++i) {
-    if (i) out += ' ';
-    for (auto s : system.Row(i)) out += static_cast<char>('0' + s);
-  }
-  return out;
-}
+using test::Rows;
 
 TEST(ManualEntry, OpensWithTheSystemOrOneEmptyColumn) {
   Workspace ws;

@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "core/workspace.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
 
-TipSystem System(const std::vector<std::string>& rows) {
-  TipSystem system(static_cast<int>(rows.front().size()));
-  for (const auto& r : rows) {
-    std::vector<std::uint8_t> row;
-    for (char c : r) row.push_back(static_cast<std::uint8_t>(c - '0'));
-    system.Append(row);
-  }
-  return system;
-}
-
-std::string Rows(const TipSystem& system) {
-  std::string out;
-  for (std::size_t i = 0; i < system.Size(); ++i) {
-    if (i) out += ' ';
-    for (auto s : system.Row(i)) out += static_cast<char>('0' + s);
-  }
-  return out;
-}
+using test::Rows;
+using test::System;
 
 // Columns of the count table: 1 = sign 1, 2 = sign 0, 3 = sign 2.
 constexpr int kOne = 1;

@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "core/filters/row_test.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
 
-std::vector<std::uint8_t> Row(const std::string& digits) {
-  std::vector<std::uint8_t> row;
-  for (char c : digits) row.push_back(static_cast<std::uint8_t>(c - '0'));
-  return row;
-}
+using test::Row;
 
 // Marks the given tip in each listed game.
 TBlockRecord Block(std::initializer_list<int> games, TipSign tip, int minHits, int maxHits,

@@ -5,18 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/system_support.h"
+
 namespace sorvanta {
 namespace {
 
-TipSystem System(const std::vector<std::string>& rows) {
-  TipSystem system(static_cast<int>(rows.front().size()));
-  for (const auto& r : rows) {
-    std::vector<std::uint8_t> row;
-    for (char c : r) row.push_back(static_cast<std::uint8_t>(c - '0'));
-    system.Append(row);
-  }
-  return system;
-}
+using test::System;
 
 TEST(TipDistribution, CountsEachSignPerGameInDisplayOrder) {
   const TipSystem system = System({"10211020120", "10000000000", "22000000001", "11100000002"});

@@ -5,23 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/system_support.h"
+
 namespace sorvanta {
 namespace {
 
-// Row r holds r in base 3, game 1 the lowest digit.
-TipSystem Counting(std::size_t rows, int games) {
-  TipSystem system(games);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(games));
-  for (std::size_t r = 0; r < rows; ++r) {
-    std::size_t rest = r;
-    for (auto& sign : row) {
-      sign = static_cast<std::uint8_t>(rest % 3);
-      rest /= 3;
-    }
-    system.Append(row);
-  }
-  return system;
-}
+using test::NumberedRows;
 
 const PrintedDigit& DigitOf(const CouponLayout& layout, std::size_t row, int game, int games) {
   return layout.digits[row * static_cast<std::size_t>(games) + static_cast<std::size_t>(game - 1)];
@@ -55,7 +44,7 @@ TEST(CouponLayout, PlacesEveryDigitOnItsCoupon) {
       {11, 12, 109, 108, 1, {1, 150, -250, ""}},
   };
   for (const Case& c : cases) {
-    const TipSystem system = Counting(c.rows, c.games);
+    const TipSystem system = NumberedRows(c.rows, c.games);
     CouponLayout layout;
     ASSERT_TRUE(LayOutCoupons(system, c.games, c.rowsPerCoupon, layout));
     ASSERT_EQ(layout.digits.size(), c.rows * static_cast<std::size_t>(c.games));
@@ -81,12 +70,12 @@ TEST(CouponLayout, PagesHoldNineCoupons) {
        {Case{0, 12, 0}, Case{1, 12, 1}, Case{25, 12, 1}, Case{108, 12, 1}, Case{109, 12, 2},
         Case{54, 6, 1}, Case{55, 6, 2}, Case{162, 6, 3}, Case{163, 6, 4}}) {
     CouponLayout layout;
-    ASSERT_TRUE(LayOutCoupons(Counting(c.rows, 11), 11, c.rowsPerCoupon, layout));
+    ASSERT_TRUE(LayOutCoupons(NumberedRows(c.rows, 11), 11, c.rowsPerCoupon, layout));
     EXPECT_EQ(layout.pageCount, c.pages) << c.rows << " rows of " << c.rowsPerCoupon;
   }
   // 25 rows at 12: places 0 and 1 full, place 2 holds one row.
   CouponLayout layout;
-  ASSERT_TRUE(LayOutCoupons(Counting(25, 11), 11, 12, layout));
+  ASSERT_TRUE(LayOutCoupons(NumberedRows(25, 11), 11, 12, layout));
   std::vector<int> columns;
   for (const auto& d : layout.digits) {
     if (d.y == -250 && std::ranges::find(columns, d.x) == columns.end()) columns.push_back(d.x);
@@ -107,7 +96,7 @@ TEST(CouponLayout, ColumnGapByGameCountAndSpotOfARow) {
 
 TEST(CouponLayout, RowsOfAnotherGameCountAreRefused) {
   CouponLayout layout;
-  const Status s = LayOutCoupons(Counting(3, 11), 13, 12, layout);
+  const Status s = LayOutCoupons(NumberedRows(3, 11), 13, 12, layout);
   ASSERT_FALSE(s);
   EXPECT_EQ(s.message().text, "Spielezahlen stimmen nicht überein");
   EXPECT_TRUE(layout.digits.empty());

@@ -3,34 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "core/workspace.h"
+#include "tests/system_support.h"
 #include "tests/test_support.h"
 
 namespace sorvanta {
 namespace {
 
+using test::NumberedRows;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
-
-TipSystem CountingSystem(int rows, int games) {
-  TipSystem system(games);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(games));
-  for (int r = 0; r < rows; ++r) {
-    int rest = r;
-    for (auto& sign : row) {
-      sign = static_cast<std::uint8_t>(rest % 3);
-      rest /= 3;
-    }
-    system.Append(row);
-  }
-  return system;
-}
 
 TEST(SystemFile, SaveAndAppendKeepRowsAndOrder) {
   TempDir dir;
   Workspace ws;
   ws.gameCount = 13;
-  ws.system = CountingSystem(1000, 13);
+  ws.system = NumberedRows(1000, 13);
   ASSERT_TRUE(SaveSystemAs(ws, dir.File("sys.prd")));
   EXPECT_EQ(ReadAll(dir.File("sys.prd")).size(), 13000u);
 
@@ -115,7 +103,7 @@ TEST(SystemFile, ForeignSystemIsDroppedOnFailure) {
 TEST(SystemFile, AFileThatCannotBeWrittenIsReported) {
   TempDir dir;
   Workspace ws;
-  ws.system = CountingSystem(3, 11);
+  ws.system = NumberedRows(3, 11);
   const Status s = SaveSystemAs(ws, dir.File("fehlt/s.prd"));
   ASSERT_FALSE(s);
   EXPECT_NE(s.message().text.find("fehlt/s.prd"), std::string::npos);

@@ -4,15 +4,12 @@
 
 #include <string>
 
+#include "tests/system_support.h"
+
 namespace sorvanta {
 namespace {
 
-// "10211020120" -> {1,0,2,1,1,0,2,0,1,2,0}
-std::vector<std::uint8_t> Row(const std::string& digits) {
-  std::vector<std::uint8_t> row;
-  for (char c : digits) row.push_back(static_cast<std::uint8_t>(c - '0'));
-  return row;
-}
+using test::Row;
 
 TBlockRecord Block(std::initializer_list<std::pair<int, int>> marks, int minHits, int maxHits,
                    int minRun = 1, int maxRun = 14, int orLink = 0, int active = 1) {

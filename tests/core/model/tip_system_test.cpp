@@ -4,26 +4,13 @@
 
 #include <vector>
 
+#include "tests/system_support.h"
+
 namespace sorvanta {
 namespace {
 
-// Row r holds r in base 3, game 1 the lowest digit.
-TipSystem Numbered(int rows, int length) {
-  TipSystem system(length);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(length));
-  for (int r = 0; r < rows; ++r) {
-    int rest = r;
-    for (auto& sign : row) {
-      sign = static_cast<std::uint8_t>(rest % 3);
-      rest /= 3;
-    }
-    system.Append(row);
-  }
-  return system;
-}
-
 TEST(TipSystem, RemovalKeepsTheOrderOfTheRest) {
-  const TipSystem original = Numbered(27, 12);
+  const TipSystem original = test::NumberedRows(27, 12);
   TipSystem system = original;
   std::vector<bool> remove(27);
   for (int i = 0; i < 27; i += 4) remove[static_cast<std::size_t>(i)] = true;
