@@ -6,22 +6,24 @@
 
 namespace sorvanta::ui {
 
-// The row grid of the main window: one line per game, column 0 the game numbers, then one
-// column per row of the system as it stood at "Tippreihen anzeigen". Columns are produced on
-// demand, so a system of millions of rows costs nothing to show.
+// The row grid of the main window: one line per game with the game numbers in the fixed first
+// column (the vertical header), then one column per row of the system as it stood at
+// "Tippreihen anzeigen". Columns are produced on demand, so a system of millions of rows costs
+// nothing to show.
 class RowGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit RowGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-  // Empty cells: rows per coupon + 1 columns.
+  // Empty cells: one column per row of a coupon.
   void Clear(int games, int rowsPerCoupon);
   void Show(const TipSystem& system, int games);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
   TipSystem rows_;

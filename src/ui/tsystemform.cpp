@@ -92,9 +92,19 @@ void Tsystemform::GameCountChanged() {
   const int n = ws_.gameCount;
   const auto captions = GuaranteeCaptions(n);
   for (int i = 0; i < 5; ++i) guarantee_[i]->setText(QString::fromStdString(captions[i]));
-  centralMax_->setMaximum(n);
-  centralMin_->setMaximum(n);
-  for (QSpinBox* spin : signChange_) spin->setMaximum(n - 1);
+  // New limits must not write clamped old values back into the model: the values shown come
+  // from the model right after.
+  {
+    const QSignalBlocker blockMin(centralMin_);
+    const QSignalBlocker blockMax(centralMax_);
+    centralMax_->setMaximum(n);
+    centralMin_->setMaximum(n);
+  }
+  for (QSpinBox* spin : signChange_) {
+    const QSignalBlocker block(spin);
+    spin->setMaximum(n - 1);
+  }
+  FitSignChangeToGames(ws_);
   RefreshFilterControls();
   RefreshTexts();
 }
@@ -189,7 +199,7 @@ void Tsystemform::ShowRowsCommand() {
   gridModel_->Show(ws_.system, ws_.gameCount);
   grid_->setFixedSize(37 + 16 * ws_.rowsPerCoupon, ws_.gameCount * 17 + 20);
   grid_->scrollToTop();
-  gridRow_->setText(QStringLiteral("Reihe: %1").arg(grid_->columnAt(0)));
+  gridRow_->setText(QStringLiteral("Reihe: %1").arg(grid_->columnAt(0) + 1));
 }
 
 void Tsystemform::ChooseRowsPerCoupon(int rows, bool store) {

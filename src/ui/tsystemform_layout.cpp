@@ -254,7 +254,7 @@ QWidget* Tsystemform::BuildGridArea() {
   gridModel_ = new RowGridModel(grid_);
   grid_->setModel(gridModel_);
   grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setFixedWidth(21);
   grid_->horizontalHeader()->setDefaultSectionSize(16);
   grid_->horizontalHeader()->setMinimumSectionSize(16);
   grid_->verticalHeader()->setDefaultSectionSize(17);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <limits>
 
+#include "core/model/game_record.h"
 #include "core/model/plan_editing.h"
 #include "ui/widget_lookup.h"
 #include "ui/window_image.h"
@@ -95,12 +96,16 @@ void TTipplan::Open() {
   ChooseGameCount(ws_.gameCount);
 }
 
+// The same count again (the button of the current count, or opening the editor) keeps every
+// setting and only rebuilds the lines; a new count also moves the limits that follow it.
 void TTipplan::ChooseGameCount(int gameCount) {
-  QRadioButton* button = gameButtons_[gameCount - kMinGames];
-  button->setChecked(true);
-  ChangeGameCount(ws_, gameCount, host_.CentralTargetOn());
-  host_.GameCountChanged();
-  // Hiding and showing rebuilds the per-game controls for the new count.
+  gameButtons_[gameCount - kMinGames]->setChecked(true);
+  if (gameCount != ws_.gameCount) {
+    ChangeGameCount(ws_, gameCount, host_.CentralTargetOn());
+    host_.GameCountChanged();
+  } else {
+    ResizePlanStream(ws_.planStream, gameCount);
+  }
   if (isVisible()) {
     hide();
     show();

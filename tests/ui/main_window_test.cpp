@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -133,8 +134,10 @@ class MainWindowTest : public QObject {
 
     Find<QPushButton>(&window, "Button2")->click();
     auto* grid = Find<QTableView>(&window, "stringgrid1");
-    QCOMPARE(grid->model()->columnCount(), 3);
-    QCOMPARE(grid->model()->data(grid->model()->index(0, 1)).toString(), QStringLiteral("1"));
+    QCOMPARE(grid->model()->columnCount(), 2);
+    QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), QStringLiteral("1"));
+    QCOMPARE(grid->model()->headerData(10, Qt::Vertical).toInt(), 11);
+    QCOMPARE(Find<QLabel>(&window, "Label7")->text(), QStringLiteral("Reihe: 1"));
 
     fileAnswers_ = {QString::fromStdString(dir.File("abend.prd"))};
     window.findChild<QAction*>(QStringLiteral("Systemspeichernunter1"))->trigger();
@@ -178,6 +181,32 @@ class MainWindowTest : public QObject {
     QVERIFY(FindByName<QLabel>(window.tipPlanEditor(), QStringLiteral("Spiel_13")));
     QCOMPARE(Find<QRadioButton>(&window, "Gewinngarantie1")->text(), QStringLiteral("13"));
     QCOMPARE(Find<QRadioButton>(&window, "Gewinngarantie5")->text(), QStringLiteral("9"));
+  }
+
+  // Opening the editor or a plan set keeps the tip-sign change settings the user made.
+  void settingsSurviveTheEditorAndOpening() {
+    sorvanta::test::TempDir dir;
+    QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
+    sorvanta::Workspace saved;
+    sorvanta::NewPlan(saved);
+    saved.filters.signChange.max1 = 5;
+    QVERIFY(sorvanta::SavePlanSetAs(saved, dir.File("fuenf.TTD")));
+
+    StartedWindow window(dir.Dir());
+    auto* maximum = Find<QSpinBox>(&window, "tzmaxspin");
+    maximum->setValue(6);
+    Find<QPushButton>(&window, "tpbuton")->click();
+    Find<QPushButton>(&window, "tpbuton")->click();
+    QCOMPARE(window.workspace().filters.signChange.max1, 6);
+
+    Find<QRadioButton>(window.tipPlanEditor(), "b13")->click();
+    QCOMPARE(window.workspace().filters.signChange.max1, 12);  // a new count widens the window
+    fileAnswers_ = {QString::fromStdString(dir.File("fuenf.TTD"))};
+    window.findChild<QAction*>(QStringLiteral("ffnen1"))->trigger();
+    QCOMPARE(window.workspace().gameCount, 11);
+    QCOMPARE(window.workspace().filters.signChange.max1, 5);
+    QCOMPARE(maximum->value(), 5);
+    QVERIFY(shown_.empty());
   }
 
   void newPlanAndTheClosingQuestion() {

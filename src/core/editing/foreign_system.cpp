@@ -43,9 +43,10 @@ std::size_t RemoveRowsFoundIn(TipSystem& system, const TipSystem& other) {
   return system.RemoveIf([&](auto row) { return found.contains(Bytes(row)); });
 }
 
-// The picked file does not become the system file name: a later "System speichern" would
-// otherwise write the current system over the very file its rows were compared with.
+// The picked file becomes the system file name, as with "System anhängen", so that a following
+// "System speichern" writes there.
 Status EliminateRowsInFile(Workspace& ws, const std::string& path) {
+  ws.files.system = path;
   if (Status s = CheckRows(ws.system, ws.gameCount); !s) return s;
   TipSystem other(ws.gameCount);
   if (Status s = ReadSystemFile(path, ws.gameCount, other); !s) return s;
@@ -92,8 +93,9 @@ TBlockRecord BlockFromRow(std::span<const std::uint8_t> row, int gameCount) {
   return block;
 }
 
-// As above, the picked file does not become the system file name.
+// As above, the picked file becomes the system file name.
 Status LoadSystemIntoGroup(Workspace& ws, const std::string& path) {
+  ws.files.system = path;
   TipSystem rows(ws.gameCount);
   if (Status s = ReadSystemFile(path, ws.gameCount, rows); !s) return s;
   if (rows.Empty()) return Status::Ok();

@@ -140,6 +140,9 @@ Status OpenPlanSet(Workspace& ws, const std::string& base) {
 Status SavePlanSetAs(Workspace& ws, const std::string& base) {
   const auto names = DerivePlanSetNames(WithPlanExtension(base));
   if (!names) return Status::Fail(BadNameMessage(base));
+  // A plan file holds one record per game, even when the stream was never filled (a start
+  // without a work plan).
+  ResizePlanStream(ws.planStream, ws.gameCount);
   StorePlanInRecords(ws.plan, ws.planStream);
   ws.files.plan = names->plan;
   ws.files.filterGroups = names->filterGroups;

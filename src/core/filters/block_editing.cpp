@@ -60,6 +60,8 @@ bool ChangeBlock(Workspace& ws, std::size_t index, const TBlockRecord& edited) {
   if (index >= group.blocks.size()) return false;
   TBlockRecord& block = group.blocks[index];
   TBlockRecord changed = edited;
+  // The editor opens on the block itself, so its check mark is what the edit buffer holds: an
+  // unchecked block stays unchecked.
   changed.active = block.active;
   const std::size_t shown = 3 * static_cast<std::size_t>(GamesInUse(ws.gameCount));
   std::copy(block.marks.begin() + static_cast<std::ptrdiff_t>(shown), block.marks.end(),
@@ -234,8 +236,7 @@ RunSpinState RunAfterMaximumChange(RunSpinState run, int maximumHits) {
     run.lower = 0;
     return run;
   }
-  // A run requirement already entered stays; only "none" (0) is brought to its other form 1.
-  run.value = std::max(run.value, 1);
+  run.value = 1;
   run.lower = 1;
   return run;
 }

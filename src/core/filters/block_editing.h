@@ -79,7 +79,7 @@ struct RunSpinState {
 // After the minimum hits changed: 0 and 1 fix the minimum run at 0 or 1 (no run requirement)
 // and disable it; from 2 on it is free up to the minimum hits.
 RunSpinState RunAfterMinimumChange(RunSpinState run, int minimumHits);
-// After the maximum hits changed: at 0 the minimum run is 0; otherwise at least 1.
+// After the maximum hits changed: at 0 the minimum run is 0; otherwise 1.
 RunSpinState RunAfterMaximumChange(RunSpinState run, int maximumHits);
 
 // The block list item of block number (from 1), e.g.

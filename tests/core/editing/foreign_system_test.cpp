@@ -32,8 +32,8 @@ TEST(ForeignSystem, RowsOfTheFileLeaveTheSystemEveryCopy) {
   ws.system = System({kA, kB, kA, kC, kB, kA});
   ASSERT_TRUE(EliminateRowsInFile(ws, dir.File("other.prd")));
   EXPECT_EQ(Rows(ws.system), std::string(kB) + " " + kB);
-  // "System speichern" still writes to the user's own file, not over the one compared with.
-  EXPECT_EQ(ws.files.system, dir.File("mine.prd"));
+  // As with "System anhängen", the picked file is where "System speichern" writes next.
+  EXPECT_EQ(ws.files.system, dir.File("other.prd"));
 
   // A file row the system lacks removes nothing and keeps the order.
   ws.system = System({kB, kA, kC});
@@ -142,6 +142,7 @@ TEST(ForeignSystem, FileRowsBecomeBlocksOfTheCurrentGroup) {
   ws.modified = false;
 
   ASSERT_TRUE(LoadSystemIntoGroup(ws, dir.File("rows.prd")));
+  EXPECT_EQ(ws.files.system, dir.File("rows.prd"));
   ASSERT_EQ(group.blocks.size(), 7u);
   EXPECT_EQ(group.maxHitBlocks, 5);
   EXPECT_EQ(group.minHitBlocks, 2);
@@ -159,7 +160,6 @@ TEST(ForeignSystem, FileRowsBecomeBlocksOfTheCurrentGroup) {
   expected.active = 1;
   EXPECT_EQ(b, expected);
   EXPECT_TRUE(BlockHolds(row, b));
-  EXPECT_EQ(ws.files.system, WorkFileNames("").system);
 
   test::WriteAll(dir.File("bad.prd"), std::vector<std::uint8_t>(12, 1));
   ASSERT_FALSE(LoadSystemIntoGroup(ws, dir.File("bad.prd")));

@@ -361,14 +361,13 @@ TEST(RunControls, MinimumAndMaximumHitsSteerTheMinimumRun) {
       {true, 0, {0, 0, 11, false}}, {true, 1, {1, 1, 11, false}},
       {true, 2, {2, 1, 2, true}},  // a larger run is lowered to the minimum
       {true, 6, {4, 1, 6, true}},   {false, 0, {0, 0, 11, true}},
-      {false, 5, {4, 1, 11, true}},  // a run requirement entered stays
+      {false, 5, {1, 1, 11, true}},  // any maximum above 0 resets the run to 1
   };
   for (const auto& c : cases) {
     const RunSpinState got =
         c.minimum ? RunAfterMinimumChange(start, c.hits) : RunAfterMaximumChange(start, c.hits);
     EXPECT_EQ(got, c.expected) << c.minimum << " " << c.hits;
   }
-  // No requirement (0) takes its other form 1 once a maximum allows hits.
   EXPECT_EQ(RunAfterMaximumChange({0, 0, 11, false}, 3), (RunSpinState{1, 1, 11, false}));
 }
 
