@@ -10,8 +10,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 
 #include "core/compute/commands.h"
@@ -190,14 +192,22 @@ void Tsystemform::LimitationChanged() {
 
 void Tsystemform::ClearRowGrid() {
   gridModel_->Clear(ws_.gameCount, ws_.rowsPerCoupon);
-  grid_->setFixedSize(37 + 16 * ws_.rowsPerCoupon, ws_.gameCount * 17 + 20);
+  FitRowGrid();
   gridRow_->setText(QStringLiteral("Reihe: "));
+}
+
+// One coupon's rows side by side, every game line visible above the scroll bar.
+void Tsystemform::FitRowGrid() {
+  const int scrollBar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int frame = 2 * grid_->frameWidth();
+  const int lines = ws_.gameCount * grid_->verticalHeader()->defaultSectionSize();
+  grid_->setFixedSize(37 + 16 * ws_.rowsPerCoupon, lines + frame + scrollBar + 2);
 }
 
 void Tsystemform::ShowRowsCommand() {
   if (ws_.system.Empty()) return;
   gridModel_->Show(ws_.system, ws_.gameCount);
-  grid_->setFixedSize(37 + 16 * ws_.rowsPerCoupon, ws_.gameCount * 17 + 20);
+  FitRowGrid();
   grid_->scrollToTop();
   gridRow_->setText(QStringLiteral("Reihe: %1").arg(grid_->columnAt(0) + 1));
 }
@@ -206,7 +216,7 @@ void Tsystemform::ChooseRowsPerCoupon(int rows, bool store) {
   const int index = rows == 12 ? 0 : rows == 10 ? 1 : rows == 8 ? 2 : 3;
   rowsPerCoupon_[index]->setChecked(true);
   ws_.rowsPerCoupon = rows;
-  grid_->setFixedWidth(37 + 16 * rows);
+  FitRowGrid();
   if (!store) return;
   if (Status s = StoreRowsPerCoupon(ws_.files.couponSettings, rows); !s) ShowMessage(s.message());
 }

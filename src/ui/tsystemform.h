@@ -91,6 +91,7 @@ class Tsystemform : public QMainWindow, public TipPlanHost {
   void RefreshTexts();
   void RefreshFilterControls();
   void ClearRowGrid();
+  void FitRowGrid();
   void ShowRowCount();
 
   Workspace ws_;

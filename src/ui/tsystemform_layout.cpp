@@ -257,8 +257,10 @@ QWidget* Tsystemform::BuildGridArea() {
   grid_->verticalHeader()->setFixedWidth(21);
   grid_->horizontalHeader()->setDefaultSectionSize(16);
   grid_->horizontalHeader()->setMinimumSectionSize(16);
-  grid_->verticalHeader()->setDefaultSectionSize(17);
   grid_->verticalHeader()->setMinimumSectionSize(17);
+  grid_->verticalHeader()->setDefaultSectionSize(17);
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
