@@ -55,6 +55,18 @@ QSpinBox* NamedSpin(const QString& name, int low, int high, int value, QWidget* 
   return spin;
 }
 
+// "Richtige … mindestens [ ] höchstens [ ]" of a group tab; names get the group number.
+QHBoxLayout* HitBounds(QWidget* tab, const QString& caption, const QString& minSpin,
+                       const QString& maxSpin, const QString& ids) {
+  auto* line = new QHBoxLayout();
+  line->addWidget(NamedLabel(minSpin + "Label" + ids, caption, tab));
+  line->addWidget(NamedSpin(minSpin + ids, 0, 0, 0, tab));
+  line->addWidget(NamedLabel(maxSpin + "Label" + ids, QStringLiteral("höchstens"), tab));
+  line->addWidget(NamedSpin(maxSpin + ids, 0, 0, 0, tab));
+  line->addStretch();
+  return line;
+}
+
 QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromUtf8(name));
@@ -325,14 +337,9 @@ QWidget* Tsystemform::BuildFilterGroupTab(int g) {
   }
   layout->addWidget(NamedLabel("inSpiel" + ids, QStringLiteral("in Spiel"), tab), 2, 4);
   layout->addWidget(NamedSpin("Spielz" + ids, 1, 14, 1, tab), 2, 5);
-  auto* hits = new QHBoxLayout();
-  hits->addWidget(
-      NamedLabel("GrminLabel" + ids, QStringLiteral("Richtige Blöcke mindestens"), tab));
-  hits->addWidget(NamedSpin("Grminspin" + ids, 0, 0, 0, tab));
-  hits->addWidget(NamedLabel("GrmaxLabel" + ids, QStringLiteral("höchstens"), tab));
-  hits->addWidget(NamedSpin("Grmaxspin" + ids, 0, 0, 0, tab));
-  hits->addStretch();
-  layout->addLayout(hits, 3, 0, 1, 8);
+  layout->addLayout(HitBounds(tab, QStringLiteral("Richtige Blöcke mindestens"),
+                              QStringLiteral("Grminspin"), QStringLiteral("Grmaxspin"), ids),
+                    3, 0, 1, 8);
   // The group's bounds of the five percent filters, side by side.
   for (int k = 1; k <= 5; ++k) {
     const QString caption =
@@ -394,14 +401,9 @@ QWidget* Tsystemform::BuildSequenceTab(int s) {
   remove->setEnabled(false);
   layout->addWidget(change, 1, 1);
   layout->addWidget(remove, 1, 2);
-  auto* bounds = new QHBoxLayout();
-  bounds->addWidget(
-      NamedLabel("SeqminLabel" + ids, QStringLiteral("Richtige Sequenzen mindestens"), tab));
-  bounds->addWidget(NamedSpin("seqspedmin" + ids, 0, 0, 0, tab));
-  bounds->addWidget(NamedLabel("SeqmaxLabel" + ids, QStringLiteral("höchstens"), tab));
-  bounds->addWidget(NamedSpin("seqspedmax" + ids, 0, 0, 0, tab));
-  bounds->addStretch();
-  layout->addLayout(bounds, 2, 0, 1, 4);
+  layout->addLayout(HitBounds(tab, QStringLiteral("Richtige Sequenzen mindestens"),
+                              QStringLiteral("seqspedmin"), QStringLiteral("seqspedmax"), ids),
+                    2, 0, 1, 4);
   auto* orLink = new QCheckBox(QStringLiteral(" oder nächste Sequenzgruppe"), tab);
   orLink->setObjectName("Seqgrupoderbox" + ids);
   orLink->setEnabled(false);
