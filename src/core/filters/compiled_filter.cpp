@@ -256,23 +256,27 @@ void CompiledFilter::CompileSequences(const FilterSettings& filters) {
   if (!verdict) alwaysFails_ = true;
 }
 
-// The sums run game by game in order, one chain per filter, so that every mean and the odds
-// product round exactly as the plain test rounds them. The running values of the games this
-// row shares with the cursor's last row are taken over.
-void CompiledFilter::ComputeSums(RowContext& ctx, Cursor& cursor) const {
-  const std::uint8_t* row = ctx.row;
+// The running values of the games this row shares with the cursor's last row are taken over;
+// from the first game that differs they are brought forward game by game, in order, so every
+// sum and product rounds exactly as the plain test rounds it.
+void CompiledFilter::Advance(const std::uint8_t* row, Cursor& cursor) const {
   if (cursor.owner_ != this) {
     cursor.owner_ = this;
     cursor.valid_ = 0;
   }
-  int g = 0;
-  while (g < cursor.valid_ && cursor.last_[static_cast<std::size_t>(g)] == row[g]) ++g;
-  if (g == 0) {
+  int first = 0;
+  while (first < cursor.valid_ && cursor.last_[static_cast<std::size_t>(first)] == row[first]) {
+    ++first;
+  }
+  if (first == games_) return;
+  if (first == 0) {
     for (int i = 0; i < sumCount_; ++i) cursor.sums_[static_cast<std::size_t>(i)][0] = 0.0;
     cursor.products_[0] = 1.0;
+    cursor.seen_[0] = 0;
+    cursor.repeats_[0] = 0;
   }
   const int count = sumCount_;
-  for (; g < games_; ++g) {
+  for (int g = first; g < games_; ++g) {
     const unsigned t = row[g];
     cursor.last_[static_cast<std::size_t>(g)] = row[g];
     const double* values = sumValues_.data() + static_cast<std::size_t>(g * count * 3) + t;
@@ -287,8 +291,21 @@ void CompiledFilter::ComputeSums(RowContext& ctx, Cursor& cursor) const {
           odds_[static_cast<std::size_t>(3 * g) + t];
     }
   }
+  if (testRepeats_) {
+    // Window w covers games w..w+2, so the windows from first - 2 on have changed.
+    for (int w = std::max(first - 2, 0); w + 2 < games_; ++w) {
+      const std::uint32_t bit = 1u << (row[w] * 9u + row[w + 1] * 3u + row[w + 2]);
+      const std::uint32_t seen = cursor.seen_[static_cast<std::size_t>(w)];
+      cursor.repeats_[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(
+          cursor.repeats_[static_cast<std::size_t>(w)] + ((seen & bit) ? 1 : 0));
+      cursor.seen_[static_cast<std::size_t>(w + 1)] = seen | bit;
+    }
+  }
   cursor.valid_ = games_;
-  for (int i = 0; i < count; ++i) {
+}
+
+void CompiledFilter::ComputeSums(RowContext& ctx, const Cursor& cursor) const {
+  for (int i = 0; i < sumCount_; ++i) {
     ctx.means[static_cast<std::size_t>(sumFilters_[static_cast<std::size_t>(i)])] = MeanOfSum(
         cursor.sums_[static_cast<std::size_t>(i)][static_cast<std::size_t>(games_)], games_);
   }
@@ -364,6 +381,7 @@ bool CompiledFilter::Passes(const std::uint8_t* row) const {
   const int n = games_;
   RowContext ctx{row};
   ctx.signs = SignMasks(row, n);
+  if (sumCount_ > 0 || testOdds_ || testRepeats_) Advance(row, cursor);
 
   if (testSignChanges_) {
     const std::uint32_t same =
@@ -375,17 +393,16 @@ bool CompiledFilter::Passes(const std::uint8_t* row) const {
   }
 
   if (testRepeats_) {
-    std::uint32_t seen = 0;
-    int repeats = 0;
-    auto take = [&](unsigned value) {
-      const std::uint32_t bit = 1u << value;
-      repeats += (seen & bit) ? 1 : 0;
-      seen |= bit;
-    };
-    for (int g = 0; g + 2 < n; ++g) take(row[g] * 9u + row[g + 1] * 3u + row[g + 2]);
+    const auto lastWindow = static_cast<std::size_t>(std::max(n - 2, 0));
+    std::uint32_t seen = cursor.seen_[lastWindow];
+    int repeats = cursor.repeats_[lastWindow];
     if (cyclic_ && n >= 3) {
-      take(row[n - 2] * 9u + row[n - 1] * 3u + row[0]);
-      take(row[n - 1] * 9u + row[0] * 3u + row[1]);
+      for (const unsigned value :
+           {row[n - 2] * 9u + row[n - 1] * 3u + row[0], row[n - 1] * 9u + row[0] * 3u + row[1]}) {
+        const std::uint32_t bit = 1u << value;
+        repeats += (seen & bit) ? 1 : 0;
+        seen |= bit;
+      }
     }
     if (!((allowedRepeats_ >> std::min(repeats, 5)) & 1u)) return false;
   }

@@ -17,9 +17,10 @@ class CompiledFilter {
  public:
   CompiledFilter(const FilterSettings& filters, int gameCount, CallerKind kind);
 
-  // What one caller keeps between rows: the running sums of the percent values and the odds
-  // product game by game. A row that shares its first games with the row tested before starts
-  // from there; the sums still run game by game in order, so they round exactly as before.
+  // What one caller keeps between rows: the running sums of the percent values, the odds
+  // product and the windows of the repetition test, game by game. A row that shares its first games
+  // with the row tested before starts from there; the sums still run game by game in order, so they
+  // round exactly as before.
   class Cursor {
    public:
     Cursor() = default;
@@ -31,6 +32,9 @@ class CompiledFilter {
     std::array<std::uint8_t, kMaxGames> last_;
     std::array<std::array<double, kMaxGames + 1>, kPercentFilterCount> sums_;
     std::array<double, kMaxGames + 1> products_;
+    // The repetition test's windows: seen_[w] and repeats_[w] after windows 0..w-1.
+    std::array<std::uint32_t, kMaxGames> seen_;
+    std::array<std::uint8_t, kMaxGames> repeats_;
   };
 
   int GameCount() const { return games_; }
@@ -90,7 +94,8 @@ class CompiledFilter {
   bool BlockHoldsFast(const Block& block, const RowContext& ctx) const;
   bool GroupHoldsFast(const Group& group, const RowContext& ctx) const;
   int PercentCount(const PercentBoundsList& bounds, const RowContext& ctx) const;
-  void ComputeSums(RowContext& ctx, Cursor& cursor) const;
+  void Advance(const std::uint8_t* row, Cursor& cursor) const;
+  void ComputeSums(RowContext& ctx, const Cursor& cursor) const;
   int Occurrences(const Sequence& sequence, const RowContext& ctx) const;
   bool SequenceHoldsFast(const Sequence& sequence, const RowContext& ctx) const;
   bool SequenceGroupHoldsFast(const SequenceGroup& group, const RowContext& ctx) const;
