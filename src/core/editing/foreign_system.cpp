@@ -72,8 +72,10 @@ Status EliminateRowsMeetingOptions(Workspace& ws) {
   FilterSettings options = ws.filters;
   options.ratioConditions.clear();
   const CompiledFilter filter(options, ws.gameCount, CallerKind::Other);
-  ws.system.RemoveIf(
-      [&](auto row) { return filter.Passes(row.data()) && PercentOneHolds(row, ws.filters); });
+  CompiledFilter::Cursor cursor;
+  ws.system.RemoveIf([&](auto row) {
+    return filter.Passes(row.data(), cursor) && PercentOneHolds(row, ws.filters);
+  });
   return Status::Ok();
 }
 

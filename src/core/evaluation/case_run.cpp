@@ -42,7 +42,7 @@ bool CaseRun::IsCase(const std::uint8_t* row) const {
     }
     if (onFirstChoice != options_.k) return false;
   }
-  return !filter_ || filter_->Passes(row);
+  return !filter_ || filter_->Passes(row, cursor_);
 }
 
 }  // namespace sorvanta

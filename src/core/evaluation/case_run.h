@@ -48,6 +48,8 @@ class CaseRun {
   CaseOptions options_;
   std::array<std::uint8_t, kMaxGames> firstChoice_{};
   std::optional<CompiledFilter> filter_;
+  // Cases come in expansion order; neighbours share their first games.
+  mutable CompiledFilter::Cursor cursor_;
   std::unique_ptr<RowSpace> space_;
 };
 
