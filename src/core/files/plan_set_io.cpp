@@ -1,11 +1,13 @@
 #include "core/files/plan_set_io.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/files/coupon_settings.h"
 #include "core/files/file_access.h"
 #include "core/files/plan_set_format.h"
+#include "core/files/record_codec.h"
 #include "core/filters/group_lists.h"
 #include "core/texts.h"
 #include "core/workspace.h"
@@ -29,10 +31,19 @@ Status ReadPlanFile(const std::string& path, TipPlanStream& stream) {
   return ParseTipPlanFile(path, bytes, stream);
 }
 
-Status ReadOddsPercentRecords(const std::string& path, std::vector<TPercentRecord>& records) {
+// Reads at most maxBytes of the file and hands them to the parser; nothing is applied here.
+template <class Parse, class Out>
+Status ReadAndParse(const std::string& path, std::size_t maxBytes, Parse parse, Out& out) {
   std::vector<std::uint8_t> bytes;
-  if (Status s = ReadFileBytes(path, bytes, 6 * 356); !s) return s;
-  return ParseOddsPercentFile(path, bytes, records);
+  if (Status s = ReadFileBytes(path, bytes, maxBytes); !s) return s;
+  return parse(path, bytes, out);
+}
+
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+Status ReadOddsPercentRecords(const std::string& path, std::vector<TPercentRecord>& records) {
+  return ReadAndParse(path, (1 + kPercentFilterCount) * kPercentRecordSize, ParseOddsPercentFile,
+                      records);
 }
 
 void ApplyOddsPercentRecords(FilterSettings& filters, const std::vector<TPercentRecord>& records) {
@@ -45,24 +56,6 @@ void ApplyOddsPercentRecords(FilterSettings& filters, const std::vector<TPercent
   }
 }
 
-Status ReadGroupsFile(const std::string& path, std::vector<TTippfiltertyp>& groups) {
-  std::vector<std::uint8_t> bytes;
-  if (Status s = ReadFileBytes(path, bytes); !s) return s;
-  return ParseFilterGroupFile(path, bytes, groups);
-}
-
-Status ReadSequencesFile(const std::string& path, std::vector<TSeqgruptyp>& groups) {
-  std::vector<std::uint8_t> bytes;
-  if (Status s = ReadFileBytes(path, bytes); !s) return s;
-  return ParseSequenceFile(path, bytes, groups);
-}
-
-Status ReadSignChangeFile(const std::string& path, SignChangeFileContent& content) {
-  std::vector<std::uint8_t> bytes;
-  if (Status s = ReadFileBytes(path, bytes, kSignChangeFileSize); !s) return s;
-  return ParseSignChangeFile(path, bytes, content);
-}
-
 // Bytes after the fourteenth of an existing tip-sign change file belong to someone else.
 Status WriteSignChangeFile(const std::string& path, const FilterSettings& filters) {
   std::vector<std::uint8_t> bytes;
@@ -73,6 +66,45 @@ Status WriteSignChangeFile(const std::string& path, const FilterSettings& filter
   const auto head = SerializeSignChange(filters);
   std::copy(head.begin(), head.end(), bytes.begin());
   return WriteFileAtomically(path, bytes);
+}
+
+// The five files of a set in the order "speichern unter" writes them.
+enum class SetFile { Plan, Sequences, SignChange, FilterGroups, OddsPercent };
+constexpr SetFile kWriteOrder[] = {SetFile::Plan, SetFile::Sequences, SetFile::SignChange,
+                                   SetFile::FilterGroups, SetFile::OddsPercent};
+
+const std::string& PathOf(const PlanSetNames& names, SetFile file) {
+  switch (file) {
+    case SetFile::Plan:
+      return names.plan;
+    case SetFile::Sequences:
+      return names.sequences;
+    case SetFile::SignChange:
+      return names.signChange;
+    case SetFile::FilterGroups:
+      return names.filterGroups;
+    case SetFile::OddsPercent:
+      break;
+  }
+  return names.oddsPercent;
+}
+
+Status WriteSetFile(const PlanSetNames& names, SetFile file, const Workspace& ws) {
+  const std::string& path = PathOf(names, file);
+  const FilterSettings& f = ws.filters;
+  switch (file) {
+    case SetFile::Plan:
+      return WriteFileAtomically(path, SerializeTipPlan(ws.planStream));
+    case SetFile::Sequences:
+      return WriteFileAtomically(path, SerializeSequenceGroups(f.sequenceGroups));
+    case SetFile::SignChange:
+      return WriteSignChangeFile(path, f);
+    case SetFile::FilterGroups:
+      return WriteFileAtomically(path, SerializeFilterGroups(f.groups));
+    case SetFile::OddsPercent:
+      break;
+  }
+  return WriteFileAtomically(path, SerializeOddsPercent(f.odds, f.percent));
 }
 
 }  // namespace
@@ -97,14 +129,18 @@ Status OpenPlanSet(Workspace& ws, const std::string& base) {
   ws.centralMax = ws.gameCount;
 
   std::vector<TTippfiltertyp> groups;
-  if (Status s = ReadGroupsFile(names->filterGroups, groups); !s) return s;
+  if (Status s = ReadAndParse(names->filterGroups, kWhole, ParseFilterGroupFile, groups); !s) {
+    return s;
+  }
   if (groups.empty()) groups.emplace_back();
   for (auto& group : groups) RebuildBlockList(group);
   filters.groups = std::move(groups);
   filters.currentGroup = filters.groups.size() - 1;
 
   std::vector<TSeqgruptyp> sequenceGroups;
-  if (Status s = ReadSequencesFile(names->sequences, sequenceGroups); !s) return s;
+  if (Status s = ReadAndParse(names->sequences, kWhole, ParseSequenceFile, sequenceGroups); !s) {
+    return s;
+  }
   if (sequenceGroups.empty()) sequenceGroups.emplace_back();
   for (auto& group : sequenceGroups) RebuildSequenceList(group);
   filters.sequenceGroups = std::move(sequenceGroups);
@@ -120,7 +156,10 @@ Status OpenPlanSet(Workspace& ws, const std::string& base) {
   RecountActivePercent(filters);
 
   SignChangeFileContent content;
-  if (Status s = ReadSignChangeFile(names->signChange, content); !s) return s;
+  if (Status s = ReadAndParse(names->signChange, kSignChangeFileSize, ParseSignChangeFile, content);
+      !s) {
+    return s;
+  }
   if (content.repeat) filters.seqRepeat = *content.repeat;
   filters.signChange.min1 = content.head[0];
   filters.signChange.max1 = content.head[1];
@@ -147,22 +186,9 @@ Status SavePlanSetAs(Workspace& ws, const std::string& base) {
   ws.files.plan = names->plan;
   ws.files.filterGroups = names->filterGroups;
 
-  if (Status s = WriteFileAtomically(names->plan, SerializeTipPlan(ws.planStream)); !s) return s;
-  if (Status s =
-          WriteFileAtomically(names->sequences, SerializeSequenceGroups(ws.filters.sequenceGroups));
-      !s) {
-    return s;
-  }
-  if (Status s = WriteSignChangeFile(names->signChange, ws.filters); !s) return s;
-  if (Status s = WriteFileAtomically(names->filterGroups, SerializeFilterGroups(ws.filters.groups));
-      !s) {
-    return s;
-  }
-  ws.files.oddsPercent = names->oddsPercent;
-  if (Status s = WriteFileAtomically(names->oddsPercent,
-                                     SerializeOddsPercent(ws.filters.odds, ws.filters.percent));
-      !s) {
-    return s;
+  for (SetFile file : kWriteOrder) {
+    if (file == SetFile::OddsPercent) ws.files.oddsPercent = names->oddsPercent;
+    if (Status s = WriteSetFile(*names, file, ws); !s) return s;
   }
   ws.modified = false;
   return Status::Ok();
@@ -217,9 +243,7 @@ Status LoadStartupFiles(Workspace& ws) {
 }
 
 Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record) {
-  std::vector<std::uint8_t> bytes;
-  if (Status s = ReadFileBytes(path, bytes, 356); !s) return s;
-  return ParsePercentRecordFile(path, bytes, record);
+  return ReadAndParse(path, kPercentRecordSize, ParsePercentRecordFile, record);
 }
 
 Status CreateDefaultWorkFiles(const std::string& dataDir) {
@@ -232,21 +256,9 @@ Status CreateDefaultWorkFiles(const std::string& dataDir) {
   NewPlan(fresh);
   const auto setNames = DerivePlanSetNames(names.plan);
   if (!setNames) return Status::Fail(BadNameMessage(names.plan));
-  struct Item {
-    const std::string& path;
-    std::vector<std::uint8_t> bytes;
-  };
-  const auto signChange = SerializeSignChange(fresh.filters);
-  const Item items[] = {
-      {setNames->plan, SerializeTipPlan(fresh.planStream)},
-      {setNames->sequences, SerializeSequenceGroups(fresh.filters.sequenceGroups)},
-      {setNames->signChange, std::vector<std::uint8_t>(signChange.begin(), signChange.end())},
-      {setNames->filterGroups, SerializeFilterGroups(fresh.filters.groups)},
-      {setNames->oddsPercent, SerializeOddsPercent(fresh.filters.odds, fresh.filters.percent)},
-  };
-  for (const auto& item : items) {
-    if (FileExists(item.path)) continue;
-    if (Status s = WriteFileAtomically(item.path, item.bytes); !s) return s;
+  for (SetFile file : kWriteOrder) {
+    if (FileExists(PathOf(*setNames, file))) continue;
+    if (Status s = WriteSetFile(*setNames, file, fresh); !s) return s;
   }
   return Status::Ok();
 }
