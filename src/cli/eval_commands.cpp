@@ -25,19 +25,6 @@ namespace sorvanta::cli {
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-int Usage(std::ostream& err, const std::string& command, const std::string& text) {
-  err << "sorvanta-cli: " << command << ": " << text << " (siehe --help)\n";
-  return kUsage;
-}
-
-int Failure(std::ostream& err, const Status& status) {
-  err << "sorvanta-cli: " << status.message().text << "\n";
-  return kFailed;
-}
-
 std::optional<int> WholeNumber(const std::string& text) {
   const auto value = ParseNumber(text, -2147483648LL, 2147483647LL);
   if (!value) return std::nullopt;

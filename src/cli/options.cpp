@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <ostream>
 
 namespace sorvanta::cli {
 
@@ -27,6 +28,16 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
     }
   }
   return std::nullopt;
+}
+
+int Usage(std::ostream& err, const std::string& command, const std::string& text) {
+  err << "sorvanta-cli: " << command << ": " << text << " (siehe --help)\n";
+  return kUsage;
+}
+
+int Failure(std::ostream& err, const Status& status) {
+  err << "sorvanta-cli: " << status.message().text << "\n";
+  return kFailed;
 }
 
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "core/result.h"
 
 namespace sorvanta::cli {
 
@@ -35,6 +38,12 @@ struct KnownOptions {
 // may be repeated) is an error whose text is returned.
 std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
                                          const KnownOptions& known, Arguments& out);
+
+// Exit codes and messages on standard error.
+inline constexpr int kFailed = 1;  // a file or its data
+inline constexpr int kUsage = 2;   // a wrong call
+int Usage(std::ostream& err, const std::string& command, const std::string& text);
+int Failure(std::ostream& err, const Status& status);
 
 // A whole decimal number in range, or nothing.
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high);

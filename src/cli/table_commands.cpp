@@ -18,16 +18,6 @@ namespace sorvanta::cli {
 
 namespace {
 
-int Usage(std::ostream& err, const std::string& command, const std::string& text) {
-  err << "sorvanta-cli: " << command << ": " << text << " (siehe --help)\n";
-  return 2;
-}
-
-int Failure(std::ostream& err, const Status& status) {
-  err << "sorvanta-cli: " << status.message().text << "\n";
-  return 1;
-}
-
 // The options of the case test shared by the three commands: "--no-options" (not "mit allen
 // Optionen") and "--basis K" ("Grundtippvorgabe" with K correct first-choice tips).
 bool ReadCaseOptions(const Arguments& a, int games, CaseOptions& options, std::string& error) {
