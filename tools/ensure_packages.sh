@@ -1,4 +1,4 @@
-# Sourced by run.sh and test.sh: installs the Debian packages that are missing (one
+# Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that are missing (one
 # "apt-get update", then one install), as root or through sudo.
 ensure_packages() {
   local missing=()

@@ -88,6 +88,8 @@ constexpr int kExactBeyondDouble = 2;
 bool ReduceToGuarantee(TipSystem& system, int d, Progress& progress) {
   const std::size_t n = system.Size();
   std::vector<std::size_t> chosen;
+  // The bar still stands where the expansion left it; the reduction starts it afresh.
+  progress.Advance(0, n);
   bool aborted = progress.ShouldAbort();
   if (!aborted && n > 0) {
     CoverIndex index(system, 2 * d + kExactBeyondDouble);
@@ -105,11 +107,17 @@ bool ReduceToGuarantee(TipSystem& system, int d, Progress& progress) {
     bool frontTurn = true;
     bool frontOpen = true;
     bool backOpen = true;
+    // The share is the candidates both walks have passed. They overlap by up to two candidates
+    // around the middle, so the sum is capped at n; it is n once both walks are closed.
+    auto advance = [&] {
+      progress.Advance(std::min(n, static_cast<std::size_t>(f + (last - b))), n);
+    };
     // As with the message loop of a window: each step first serves pending events (where the
     // user may press "Abbruch") and is then carried out; the request is heard before the next.
     while (true) {
       // The front stops at the last candidate even where half + 1 lies beyond it.
       while (f <= half + 1 && f <= last && frontTurn && !aborted) {
+        advance();
         aborted = progress.ShouldAbort();
         if (!index.IsCovered(d, static_cast<std::size_t>(f))) {
           choose(FindReplacement(static_cast<std::size_t>(f),
@@ -123,6 +131,7 @@ bool ReduceToGuarantee(TipSystem& system, int d, Progress& progress) {
         frontOpen = false;
       }
       while (half <= b && !frontTurn && !aborted) {
+        advance();
         aborted = progress.ShouldAbort();
         if (!index.IsCovered(d, static_cast<std::size_t>(b))) {
           choose(static_cast<std::size_t>(b));
@@ -137,6 +146,7 @@ bool ReduceToGuarantee(TipSystem& system, int d, Progress& progress) {
       aborted = aborted || progress.ShouldAbort();
       if (aborted || (!frontOpen && !backOpen)) break;
     }
+    advance();
   }
   TipSystem result(system.RowLength());
   result.Reserve(chosen.size());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/compute/expansion.h"
 #include "tests/core/compute/compute_test_support.h"
 #include "tests/reference/compute_reference.h"
@@ -48,6 +52,63 @@ TEST(ReduceToGuarantee, AbortKeepsTheRowsChosenSoFar) {
     test::RecordingProgress plainProgress(after);
     EXPECT_EQ(fast, reference::ReduceToGuarantee(full, 1, plainProgress)) << after;
     EXPECT_EQ(fastProgress.reports, plainProgress.reports);
+  }
+}
+
+// Also records the share of the work the bar shows.
+class ShareRecordingProgress : public test::RecordingProgress {
+ public:
+  using RecordingProgress::RecordingProgress;
+  void Advance(std::size_t done, std::size_t total) override { shares.emplace_back(done, total); }
+  std::vector<std::pair<std::size_t, std::size_t>> shares;
+};
+
+// The bar starts afresh at 0, never runs back, moves in small steps and is full exactly when
+// the run was not aborted: for odd and even counts, at the ends and through the middle.
+TEST(ReduceToGuarantee, AdvancesTheBarOverTheCandidates) {
+  std::vector<std::string> tendencies(8, "321");
+  tendencies.resize(11, "100");
+  TipPlan plan = test::PlanFromTendencies(tendencies);
+  test::IntoTendencyOrder(plan, 11);
+  const TipSystem full = reference::ExpansionOrder(plan, 11);
+  TipSystem even = full;
+  std::vector<bool> dropFirst(full.Size());
+  dropFirst[0] = true;
+  even.RemoveMarked(dropFirst);
+  struct Case {
+    TipSystem candidates;
+    int d;
+    long abortAfter;
+  };
+  const Case cases[] = {{TipSystem(11), 1, -1},
+                        {test::System({"11111111111"}), 1, -1},
+                        {test::System({"00000000000", "22222222222"}), 1, -1},
+                        {test::System({"00000000000", "11111111111", "22222222222"}), 1, -1},
+                        {full, 1, -1},
+                        {even, 3, -1},
+                        {full, 1, 17}};
+  for (const Case& c : cases) {
+    const std::size_t n = c.candidates.Size();
+    SCOPED_TRACE(testing::Message() << "n " << n << " d " << c.d << " abort " << c.abortAfter);
+    TipSystem system = c.candidates;
+    ShareRecordingProgress progress(c.abortAfter);
+    const bool aborted = ReduceToGuarantee(system, c.d, progress);
+    ASSERT_EQ(aborted, c.abortAfter >= 0);
+    ASSERT_FALSE(progress.shares.empty());
+    EXPECT_EQ(progress.shares.front(), std::make_pair(std::size_t{0}, n));
+    std::size_t biggestStep = 0;
+    for (std::size_t i = 0; i < progress.shares.size(); ++i) {
+      EXPECT_EQ(progress.shares[i].second, n) << i;
+      if (i == 0) continue;
+      ASSERT_GE(progress.shares[i].first, progress.shares[i - 1].first) << i;
+      biggestStep = std::max(biggestStep, progress.shares[i].first - progress.shares[i - 1].first);
+    }
+    EXPECT_LE(biggestStep, std::max<std::size_t>(1, n / 100));
+    if (aborted) {
+      EXPECT_LT(progress.shares.back().first, n);
+    } else {
+      EXPECT_EQ(progress.shares.back(), std::make_pair(n, n));
+    }
   }
 }
 
