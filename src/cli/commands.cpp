@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "core/files/plan_set_io.h"
 #include "core/filters/row_explain.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta::cli {
 

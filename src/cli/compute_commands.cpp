@@ -6,11 +6,12 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/terminal_progress.h"
-#include "core/compute/commands.h"
-#include "core/files/plan_set_io.h"
 #include "core/files/system_file.h"
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/compute_commands.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/system_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta::cli {
 
@@ -21,8 +22,9 @@ int Fail(std::ostream& err, const std::string& text, int code) {
   return code;
 }
 
-// The guarantee as the user names it (game count down to game count - 4) as the button number.
-bool GuaranteeButton(const Arguments& a, int games, int& button, std::string& error) {
+// The guarantee as the user names it (game count down to game count - 4 right games) as the
+// number of games that may be wrong.
+bool WrongGames(const Arguments& a, int games, int& wrong, std::string& error) {
   const std::string* text = a.Value("--guarantee");
   const auto k = ParseNumber(text ? *text : std::string(), games - 4, games);
   if (!k) {
@@ -30,7 +32,7 @@ bool GuaranteeButton(const Arguments& a, int games, int& button, std::string& er
             std::to_string(games);
     return false;
   }
-  button = games - static_cast<int>(*k) + 1;
+  wrong = games - static_cast<int>(*k);
   return true;
 }
 
@@ -100,8 +102,7 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
   TerminalProgress progress(err);
   ComputeOutcome outcome;
   if (mode == "guarantee") {
-    if (!GuaranteeButton(a, ws.gameCount, settings.guaranteeButton, error))
-      return Fail(err, error, 2);
+    if (!WrongGames(a, ws.gameCount, settings.wrongGames, error)) return Fail(err, error, 2);
     outcome = RunStart(ws, settings, progress);
   } else if (mode == "count" || mode == "distribution") {
     if (!a.Has("--count")) return Fail(err, "--mode " + mode + " braucht --count N", 2);
@@ -138,8 +139,7 @@ int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Fail(err, s.message().text, 1);
   ComputeSettings settings;
   if (a.Has("--guarantee")) {
-    if (!GuaranteeButton(a, ws.gameCount, settings.guaranteeButton, error))
-      return Fail(err, error, 2);
+    if (!WrongGames(a, ws.gameCount, settings.wrongGames, error)) return Fail(err, error, 2);
   } else if (a.Has("--count")) {
     settings.limitation = Limitation::GivenCount;
     settings.countText = *a.Value("--count");

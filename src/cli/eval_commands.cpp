@@ -13,10 +13,11 @@
 #include "core/evaluation/win_table.h"
 #include "core/files/coupon_layout.h"
 #include "core/files/coupon_settings.h"
-#include "core/files/plan_set_io.h"
 #include "core/files/system_file.h"
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/system_commands.h"
+#include "core/workspace/workspace.h"
 #ifdef SORVANTA_HAVE_PRINT
 #include "print/coupon_pdf.h"
 #endif

@@ -10,9 +10,10 @@
 #include "core/decimal.h"
 #include "core/evaluation/raise.h"
 #include "core/evaluation/win_table.h"
-#include "core/files/plan_set_io.h"
 #include "core/files/system_file.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/system_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta::cli {
 

@@ -42,6 +42,11 @@ inline constexpr std::string_view kRowsAddedDuringRun =
 inline constexpr std::string_view kRowsRemovedDuringRun =
     "Es wurden Reihen entfernt. Um Gewinntabelle zu aktualisieren, Vorgang bitte wiederholen.";
 inline constexpr std::string_view kAskSavePlan = "Sollen Tippplan/-filter gespeichert werden?";
+// "System speichern" of an empty system over a file that holds rows; the file name stands in
+// quotes in front.
+inline constexpr std::string_view kAskReplaceWithEmptySystem =
+    " enthält Tippreihen, das aktuelle System ist leer. Soll die Datei trotzdem durch ein leeres "
+    "System ersetzt werden?";
 inline constexpr std::string_view kGivenCountNotBelowRows =
     "Vorgegebene Zahl ist größer als Vollsystem nach Filterdurchlauf";
 
@@ -53,12 +58,20 @@ inline constexpr std::string_view kGivenCountNotDigits =
 inline constexpr std::string_view kGivenCountTooLarge =
     "Die Reihenanzahl ist zu groß: höchstens 2147483647 Tippreihen sind möglich.";
 
+// A guarantee other than game count down to game count - 4 right games (only a caller of the
+// core can ask for one).
+inline constexpr std::string_view kGuaranteeOutOfRange =
+    "Die Gewinngarantie muss zwischen 0 und 4 falschen Spielen liegen.";
+
 // A system row holding a byte that is no tip sign (only a damaged system can).
 inline constexpr std::string_view kInvalidTipSign =
     "Das System enthält Tippreihen mit ungültigen Tippzeichen.";
 
+// German quotation marks around a text the user gave.
+inline constexpr std::string_view kQuoteOpen = "„";
+inline constexpr std::string_view kQuoteClose = "“";
 // A number field whose text is not a number; the text stands between the quotes.
-inline constexpr std::string_view kNotANumberOpen = "„";
+inline constexpr std::string_view kNotANumberOpen = kQuoteOpen;
 inline constexpr std::string_view kNotANumberClose = "“ ist kein gültiger Gleitkommawert.";
 
 // Block list items: "1.  Min.:2  Max.:3   1__,...  zusammenhängend mindest. 1 höchst. 11".

@@ -16,16 +16,14 @@
 #include <QStyle>
 #include <QTableView>
 
-#include "core/compute/commands.h"
 #include "core/files/coupon_layout.h"
 #include "core/files/coupon_settings.h"
-#include "core/files/plan_set_io.h"
-#include "core/filters/block_editing.h"
-#include "core/filters/odds_editing.h"
-#include "core/filters/percent_editing.h"
-#include "core/filters/sign_change.h"
 #include "core/model/plan_editing.h"
 #include "core/texts.h"
+#include "core/workspace/compute_commands.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/plan_set_commands.h"
 #include "print/coupon_painter.h"
 #include "ui/dialogs.h"
 #include "ui/help_window.h"
@@ -87,7 +85,7 @@ void Tsystemform::ShowRowCount() { rowCount_->setText(QString::number(ws_.system
 
 void Tsystemform::PlanEdited() { RefreshTexts(); }
 
-bool Tsystemform::CentralTargetOn() const { return central_->isChecked(); }
+bool Tsystemform::CentralTargetOn() const { return ws_.centralOn; }
 
 // Captions and limits that follow the game count.
 void Tsystemform::GameCountChanged() {
@@ -157,17 +155,14 @@ void Tsystemform::ConnectFilterControls() {
     signChange_[3]->setVisible(checked);
   });
   connect(central_, &QCheckBox::toggled, this, [this](bool on) {
+    SetCentralTargetOn(ws_, on);
     centralMin_->setEnabled(on);
     centralMax_->setEnabled(on);
   });
-  connect(centralMin_, &QSpinBox::valueChanged, this, [this](int value) {
-    ws_.centralMin = value;
-    if (central_->isChecked()) ApplyCentralTarget(ws_, Bound::Minimum, value);
-  });
-  connect(centralMax_, &QSpinBox::valueChanged, this, [this](int value) {
-    ws_.centralMax = value;
-    if (central_->isChecked()) ApplyCentralTarget(ws_, Bound::Maximum, value);
-  });
+  connect(centralMin_, &QSpinBox::valueChanged, this,
+          [this](int value) { SetCentralTarget(ws_, Bound::Minimum, value); });
+  connect(centralMax_, &QSpinBox::valueChanged, this,
+          [this](int value) { SetCentralTarget(ws_, Bound::Maximum, value); });
   connect(odds_, &QCheckBox::clicked, this, [this](bool on) { SetOddsActive(ws_, on); });
   for (int k = 0; k < 5; ++k) {
     connect(percent_[k], &QCheckBox::clicked, this, [this, k](bool on) {
@@ -244,7 +239,7 @@ ComputeSettings SettingsFrom(QRadioButton* const guarantee[5], QRadioButton* cou
   ComputeSettings settings;
   settings.limitation = countMode->isChecked() ? Limitation::GivenCount : Limitation::Guarantee;
   for (int i = 0; i < 5; ++i) {
-    if (guarantee[i]->isChecked()) settings.guaranteeButton = i + 1;
+    if (guarantee[i]->isChecked()) settings.wrongGames = i;
   }
   settings.countText = countField->text().toStdString();
   return settings;

@@ -5,7 +5,7 @@
 
 #include "core/compute/missing_tips.h"
 #include "core/result.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "ui/ttipplan.h"
 
 class QAction;

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "core/files/plan_set_io.h"
-#include "core/files/system_file.h"
 #include "core/texts.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/system_commands.h"
 #include "ui/dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/tsystemform.h"
@@ -59,17 +59,10 @@ bool Tsystemform::SavePlanSetAsCommand() {
 
 bool Tsystemform::SavePlanSetCommand() {
   if (Busy()) return false;
-  Status status;
-  switch (SavePlanSet(ws_, status)) {
-    case SaveOutcome::NeedsName:
-      return SavePlanSetAsCommand();
-    case SaveOutcome::Failed:
-      ShowMessage(status.message());
-      return false;
-    case SaveOutcome::Saved:
-      break;
-  }
-  return true;
+  if (PlanNeedsName(ws_)) return SavePlanSetAsCommand();
+  const Status status = SavePlanSet(ws_);
+  if (!status) ShowMessage(status.message());
+  return status.ok();
 }
 
 void Tsystemform::OpenSystemCommand(bool discardFirst) {

@@ -11,6 +11,7 @@
 
 #include "core/model/game_record.h"
 #include "core/model/plan_editing.h"
+#include "core/workspace/plan_commands.h"
 #include "ui/widget_lookup.h"
 #include "ui/window_image.h"
 
@@ -101,10 +102,10 @@ void TTipplan::Open() {
 void TTipplan::ChooseGameCount(int gameCount) {
   gameButtons_[gameCount - kMinGames]->setChecked(true);
   if (gameCount != ws_.gameCount) {
-    ChangeGameCount(ws_, gameCount, host_.CentralTargetOn());
+    sorvanta::ChooseGameCount(ws_, gameCount);
     host_.GameCountChanged();
   } else {
-    ResizePlanStream(ws_.planStream, gameCount);
+    sorvanta::ChooseGameCount(ws_, gameCount);
   }
   if (isVisible()) {
     hide();

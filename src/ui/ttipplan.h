@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 class QLabel;
 class QRadioButton;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/files/plan_set_io.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/workspace.h"
 #include "tests/cli/cli_support.h"
 
 namespace sorvanta {

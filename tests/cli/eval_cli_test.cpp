@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/files/plan_set_io.h"
 #include "core/files/system_file.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/workspace.h"
 #include "tests/cli/cli_support.h"
 #include "tests/system_support.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/evaluation/raise.h"
 #include "core/evaluation/win_table.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta::reference {
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/files/plan_set_io.h"
+#include "core/workspace/plan_set_commands.h"
 #include "tests/test_support.h"
 #include "ui/dialogs.h"
 #include "ui/message_boxes.h"

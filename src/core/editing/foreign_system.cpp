@@ -8,7 +8,7 @@
 #include "core/filters/compiled_filter.h"
 #include "core/filters/group_lists.h"
 #include "core/filters/row_test.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 

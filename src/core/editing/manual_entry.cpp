@@ -1,7 +1,7 @@
 #include "core/editing/manual_entry.h"
 
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 

@@ -6,7 +6,7 @@
 #include "core/editing/manual_entry.h"
 #include "core/files/system_file.h"
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 

@@ -10,7 +10,7 @@
 #include "core/evaluation/pattern_counter.h"
 #include "core/filters/compiled_filter.h"
 #include "core/result.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 

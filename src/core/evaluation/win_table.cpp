@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 

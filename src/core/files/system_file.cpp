@@ -2,7 +2,6 @@
 
 #include "core/files/file_access.h"
 #include "core/texts.h"
-#include "core/workspace.h"
 
 namespace sorvanta {
 
@@ -40,44 +39,6 @@ Status ReadSystemFile(const std::string& path, int gameCount, TipSystem& out) {
 
 Status WriteSystemFile(const std::string& path, const TipSystem& system) {
   return WriteFileAtomically(path, system.Bytes());
-}
-
-Status AppendSystemFile(Workspace& ws, const std::string& path) {
-  ws.files.system = path;
-  if (!ws.system.Empty() && ws.system.RowLength() != ws.gameCount) {
-    return Status::Fail(GameCountMismatchMessage());
-  }
-  TipSystem loaded;
-  if (Status s = ReadSystemFile(path, ws.gameCount, loaded); !s) return s;
-  if (ws.system.Empty()) ws.system.Reset(ws.gameCount);
-  ws.system.AppendRows(loaded.Bytes());
-  return Status::Ok();
-}
-
-Status OpenSystemFile(Workspace& ws, const std::string& path) {
-  ws.ClearSystem();
-  return AppendSystemFile(ws, path);
-}
-
-Status SaveSystem(Workspace& ws) { return WriteSystemFile(ws.files.system, ws.system); }
-
-Status SaveSystemAs(Workspace& ws, const std::string& path) {
-  ws.files.system = path;
-  return SaveSystem(ws);
-}
-
-Status LoadForeignSystem(Workspace& ws, const std::string& path) {
-  DropForeignSystem(ws);
-  TipSystem loaded;
-  if (Status s = ReadSystemFile(path, ws.gameCount, loaded); !s) return s;
-  ws.foreign = std::move(loaded);
-  ws.foreignFileName = path;
-  return Status::Ok();
-}
-
-void DropForeignSystem(Workspace& ws) {
-  ws.foreign.Reset(ws.gameCount);
-  ws.foreignFileName.clear();
 }
 
 }  // namespace sorvanta

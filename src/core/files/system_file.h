@@ -10,8 +10,6 @@
 
 namespace sorvanta {
 
-struct Workspace;
-
 // The message for rows of another game count.
 Message GameCountMismatchMessage();
 
@@ -22,18 +20,5 @@ Status ParseSystemFile(const std::string& name, std::span<const std::uint8_t> by
 // Reads a system file with the same rules.
 Status ReadSystemFile(const std::string& path, int gameCount, TipSystem& out);
 Status WriteSystemFile(const std::string& path, const TipSystem& system);
-
-// "System anhängen": the file name becomes the system file name; its rows are appended.
-Status AppendSystemFile(Workspace& ws, const std::string& path);
-// "System öffnen": the system is discarded, then as "System anhängen".
-Status OpenSystemFile(Workspace& ws, const std::string& path);
-// "System speichern" and "System speichern unter".
-Status SaveSystem(Workspace& ws);
-Status SaveSystemAs(Workspace& ws, const std::string& path);
-
-// "Fremdsystem geladen:": the foreign system is discarded, then read from the file. On failure
-// it stays empty.
-Status LoadForeignSystem(Workspace& ws, const std::string& path);
-void DropForeignSystem(Workspace& ws);
 
 }  // namespace sorvanta

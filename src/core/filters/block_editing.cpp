@@ -5,7 +5,6 @@
 #include "core/decimal.h"
 #include "core/filters/group_lists.h"
 #include "core/texts.h"
-#include "core/workspace.h"
 
 namespace sorvanta {
 
@@ -47,151 +46,144 @@ TBlockRecord BlockEditorStart(const TTippfiltertyp& group, std::size_t index, in
   return start;
 }
 
-void AddBlock(Workspace& ws, const TBlockRecord& edited) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+void AddBlock(FilterSettings& filters, const TBlockRecord& edited) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   group.blocks.push_back(edited);
-  ws.modified = true;
   if (Counts(edited)) RaiseHitBlocks(group, 1);
   RebuildBlockList(group);
 }
 
-bool ChangeBlock(Workspace& ws, std::size_t index, const TBlockRecord& edited) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+bool ChangeBlock(FilterSettings& filters, int gameCount, std::size_t index,
+                 const TBlockRecord& edited) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   if (index >= group.blocks.size()) return false;
   TBlockRecord& block = group.blocks[index];
   TBlockRecord changed = edited;
   // The editor opens on the block itself, so its check mark is what the edit buffer holds: an
   // unchecked block stays unchecked.
   changed.active = block.active;
-  const std::size_t shown = 3 * static_cast<std::size_t>(GamesInUse(ws.gameCount));
+  const std::size_t shown = 3 * static_cast<std::size_t>(GamesInUse(gameCount));
   std::copy(block.marks.begin() + static_cast<std::ptrdiff_t>(shown), block.marks.end(),
             changed.marks.begin() + static_cast<std::ptrdiff_t>(shown));
   block = changed;
-  ws.modified = true;
   RebuildBlockList(group);
   return true;
 }
 
-bool DeleteBlock(Workspace& ws, std::size_t index) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+bool DeleteBlock(FilterSettings& filters, std::size_t index) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   if (index >= group.blocks.size()) return false;
   group.blocks.erase(group.blocks.begin() + static_cast<std::ptrdiff_t>(index));
-  ws.modified = true;
   RebuildBlockList(group);
   return true;
 }
 
-void DeleteAllBlocks(Workspace& ws) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
-  if (!group.blocks.empty()) ws.modified = true;
+bool DeleteAllBlocks(FilterSettings& filters) {
+  TTippfiltertyp& group = CurrentGroup(filters);
+  const bool had = !group.blocks.empty();
   group.blocks.clear();
   RebuildBlockList(group);
+  return had;
 }
 
-int SetBlockActive(Workspace& ws, std::size_t index, bool active) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
-  if (index < group.blocks.size() && (group.blocks[index].active != 0) != active) {
-    TBlockRecord& block = group.blocks[index];
-    block.active = active ? 1 : 0;
-    ws.modified = true;
-    if (block.orLink != 1) RaiseHitBlocks(group, active ? 1 : -1);
-  }
-  return HitBlockLimit(group);
+bool SetBlockActive(FilterSettings& filters, std::size_t index, bool active) {
+  TTippfiltertyp& group = CurrentGroup(filters);
+  if (index >= group.blocks.size() || (group.blocks[index].active != 0) == active) return false;
+  TBlockRecord& block = group.blocks[index];
+  block.active = active ? 1 : 0;
+  if (block.orLink != 1) RaiseHitBlocks(group, active ? 1 : -1);
+  return true;
 }
 
-bool MarkTipInAllBlocks(Workspace& ws, int game, TipSign tip) {
+bool MarkTipInAllBlocks(FilterSettings& filters, int game, TipSign tip) {
   if (!IsGame(game) || tip > 2) return false;
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+  TTippfiltertyp& group = CurrentGroup(filters);
   for (auto& block : group.blocks) block.SetMark(game, tip, true);
-  ws.modified = true;
   RebuildBlockList(group);
   return true;
 }
 
-bool ClearGameInAllBlocks(Workspace& ws, int game) {
+bool ClearGameInAllBlocks(FilterSettings& filters, int game) {
   if (!IsGame(game)) return false;
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+  TTippfiltertyp& group = CurrentGroup(filters);
   for (auto& block : group.blocks) {
     for (TipSign tip = 0; tip < 3; ++tip) block.SetMark(game, tip, false);
   }
-  ws.modified = true;
   RebuildBlockList(group);
   return true;
 }
 
-void ApplyCentralTarget(Workspace& ws, Bound which, int hits) {
+bool ApplyCentralTarget(FilterSettings& filters, Bound which, int hits) {
   const std::uint8_t value = ByteValue(hits);
-  (which == Bound::Minimum ? ws.centralMin : ws.centralMax) = value;
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+  TTippfiltertyp& group = CurrentGroup(filters);
+  bool changed = false;
   for (auto& block : group.blocks) {
     std::uint8_t& field = which == Bound::Minimum ? block.minHits : block.maxHits;
     if (field == value) continue;
     field = value;
-    ws.modified = true;
+    changed = true;
   }
   RebuildBlockList(group);
+  return changed;
 }
 
-bool TransferFilterGroup(Workspace& ws, std::size_t sourceIndex) {
-  TTippfiltertyp& target = CurrentGroup(ws.filters);
-  if (sourceIndex >= ws.filters.groups.size()) return false;
+bool TransferFilterGroup(FilterSettings& filters, std::size_t sourceIndex) {
+  TTippfiltertyp& target = CurrentGroup(filters);
+  if (sourceIndex >= filters.groups.size()) return false;
   // A copy first: source and target may be the same group.
-  const TTippfiltertyp source = ws.filters.groups[sourceIndex];
+  const TTippfiltertyp source = filters.groups[sourceIndex];
   target.blocks.insert(target.blocks.end(), source.blocks.begin(), source.blocks.end());
   target.minHitBlocks = source.minHitBlocks;
   target.maxHitBlocks = source.maxHitBlocks;
   target.minHitPercent = source.minHitPercent;
   target.maxHitPercent = source.maxHitPercent;
   target.percentBounds = source.percentBounds;
-  ws.modified = true;
   RebuildBlockList(target);
   return true;
 }
 
-void SetHitBlocks(Workspace& ws, Bound which, int value) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+bool SetHitBlocks(FilterSettings& filters, Bound which, int value) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   const int held = std::clamp(value, 0, HitBlockLimit(group));
   std::int32_t& field = which == Bound::Minimum ? group.minHitBlocks : group.maxHitBlocks;
-  if (field == held) return;
+  if (field == held) return false;
   field = held;
-  ws.modified = true;
+  return true;
 }
 
-void SetHitPercentFilters(Workspace& ws, Bound which, int value) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+bool SetHitPercentFilters(FilterSettings& filters, Bound which, int value) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   const int held = std::clamp(value, 0, kPercentFilterCount);
   std::int32_t& field = which == Bound::Minimum ? group.minHitPercent : group.maxHitPercent;
-  if (field == held) return;
+  if (field == held) return false;
   field = held;
-  ws.modified = true;
+  return true;
 }
 
-void SetGroupOrLink(Workspace& ws, bool linked) {
-  TTippfiltertyp& group = CurrentGroup(ws.filters);
+bool SetGroupOrLink(FilterSettings& filters, bool linked) {
+  TTippfiltertyp& group = CurrentGroup(filters);
   const std::uint8_t value = linked ? 1 : 0;
-  if (group.orLink == value) return;
+  if (group.orLink == value) return false;
   group.orLink = value;
-  ws.modified = true;
+  return true;
 }
 
-Status SetGroupPercentBound(Workspace& ws, int filter, Bound which, std::string_view text) {
+Status SetGroupPercentBound(FilterSettings& filters, int filter, Bound which,
+                            std::string_view text) {
   if (filter < 1 || filter > kPercentFilterCount || text.empty()) return Status::Ok();
   const std::optional<double> value = ParseDecimal(text);
   if (!value) return Status::Fail(NotANumberMessage(text));
-  PercentBounds& pair =
-      CurrentGroup(ws.filters).percentBounds[static_cast<std::size_t>(filter - 1)];
+  PercentBounds& pair = CurrentGroup(filters).percentBounds[static_cast<std::size_t>(filter - 1)];
   Real48& bound = which == Bound::Minimum ? pair.lower : pair.upper;
-  const Real48 stored = Real48::FromDouble(*value);
-  if (bound == stored) return Status::Ok();
-  bound = stored;
-  ws.modified = true;
+  bound = Real48::FromDouble(*value);
   return Status::Ok();
 }
 
-void ApplyMarkingAid(Workspace& ws, MarkingAid aid, TBlockRecord& edited, int tendency) {
-  const int games = GamesInUse(ws.gameCount);
+void ApplyMarkingAid(TipPlan& plan, int gameCount, MarkingAid aid, TBlockRecord& edited,
+                     int tendency) {
+  const int games = GamesInUse(gameCount);
   for (int game = 1; game <= games; ++game) {
-    TGameTips& slot = ws.plan[static_cast<std::size_t>(game - 1)];
+    TGameTips& slot = plan[static_cast<std::size_t>(game - 1)];
     switch (aid) {
       case MarkingAid::Ones:
       case MarkingAid::Draws:

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "core/filters/records.h"
+#include "core/model/tip_plan.h"
 #include "core/result.h"
 
 namespace sorvanta {
-
-struct Workspace;
 
 // Every command here works on the current filter group (the active tab). Block positions are
 // counted from 0; a position that is no block of the group changes nothing.
@@ -22,51 +21,56 @@ TBlockRecord ResetBlockBuffer(int gameCount);
 // is 0).
 TBlockRecord BlockEditorStart(const TTippfiltertyp& group, std::size_t index, int gameCount);
 
+// The editing commands below change only the filter settings; each answers whether it changed
+// something the user would lose without saving (the caller keeps the modified flag).
+
 // The editor's OK on a new block: appended with the editor's record as it is (active from the
 // buffer). A block that counts towards the hit blocks (active, not or-linked) raises both
 // hit-block bounds by 1, so that by default every block must hold. Then the list rebuild.
-void AddBlock(Workspace& ws, const TBlockRecord& edited);
+void AddBlock(FilterSettings& filters, const TBlockRecord& edited);
 // The editor's OK on an existing block: the block keeps its own active byte and the marks of
 // games above the game count (the editor does not show them). Bounds only follow the rebuild.
-bool ChangeBlock(Workspace& ws, std::size_t index, const TBlockRecord& edited);
+bool ChangeBlock(FilterSettings& filters, int gameCount, std::size_t index,
+                 const TBlockRecord& edited);
 // "Block löschen": later blocks move up; the hit-block bounds change only by the rebuild.
-bool DeleteBlock(Workspace& ws, std::size_t index);
+bool DeleteBlock(FilterSettings& filters, std::size_t index);
 // "Alle Blöcke löschen": no blocks, so both hit-block bounds become 0.
-void DeleteAllBlocks(Workspace& ws);
+bool DeleteAllBlocks(FilterSettings& filters);
 // Check mark of a block: stores it as the active byte; a block that is not or-linked raises
-// (check) or lowers (uncheck, never below 0) both hit-block bounds by 1. No rebuild. Returns the
-// new upper limit of the hit-block spin edits.
-int SetBlockActive(Workspace& ws, std::size_t index, bool active);
+// (check) or lowers (uncheck, never below 0) both hit-block bounds by 1. No rebuild.
+bool SetBlockActive(FilterSettings& filters, std::size_t index, bool active);
 
 // Tip buttons "1", "0", "2" for game 1..14: marks that tip in every block of the group.
-bool MarkTipInAllBlocks(Workspace& ws, int game, TipSign tip);
+bool MarkTipInAllBlocks(FilterSettings& filters, int game, TipSign tip);
 // Tip button "-": clears all three tips of the game in every block.
-bool ClearGameInAllBlocks(Workspace& ws, int game);
+bool ClearGameInAllBlocks(FilterSettings& filters, int game);
 
 // Central target: the minimum or maximum hits of every block of the group, checked or not,
 // become the given value; then the list rebuild.
-void ApplyCentralTarget(Workspace& ws, Bound which, int hits);
+bool ApplyCentralTarget(FilterSettings& filters, Bound which, int hits);
 
 // "Übertrag Filtergruppe": appends the blocks of group sourceIndex (as they stood before the
 // command, so a group given itself as source doubles once) to the current group and copies the
 // source's hit-block and hit-percent bounds and its five percent bound pairs; or-link and
 // blocks-on flag stay. Then the list rebuild. False when there is no such group.
-bool TransferFilterGroup(Workspace& ws, std::size_t sourceIndex);
+bool TransferFilterGroup(FilterSettings& filters, std::size_t sourceIndex);
 
 // Controls of the group tab. Spin values are held within their ranges.
-void SetHitBlocks(Workspace& ws, Bound which, int value);
-void SetHitPercentFilters(Workspace& ws, Bound which, int value);
-void SetGroupOrLink(Workspace& ws, bool linked);
+bool SetHitBlocks(FilterSettings& filters, Bound which, int value);
+bool SetHitPercentFilters(FilterSettings& filters, Bound which, int value);
+bool SetGroupOrLink(FilterSettings& filters, bool linked);
 // The edit of percent filter 1..5's lower or upper bound. Empty text stores nothing (the user
 // is still typing); a text that is not a number keeps the stored bound and returns the message.
-Status SetGroupPercentBound(Workspace& ws, int filter, Bound which, std::string_view text);
+Status SetGroupPercentBound(FilterSettings& filters, int filter, Bound which,
+                            std::string_view text);
 
 // Marking aids of the block editor ("&Einsen", "&Nullen", "&Zweien", "&Grundtip",
 // "&int. Tendenz"). They add marks to the editor's record from the tip plan and never remove
 // one. They also leave each game's slot in display order; the expansion sorts by tendency from
 // the order it finds, so this decides ties there.
 enum class MarkingAid { Ones, Draws, Twos, FirstChoice, Tendency };
-void ApplyMarkingAid(Workspace& ws, MarkingAid aid, TBlockRecord& edited, int tendency = 1);
+void ApplyMarkingAid(TipPlan& plan, int gameCount, MarkingAid aid, TBlockRecord& edited,
+                     int tendency = 1);
 
 // The minimum-run spin edit of the block editor.
 struct RunSpinState {

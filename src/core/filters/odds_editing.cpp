@@ -4,15 +4,14 @@
 #include <optional>
 
 #include "core/decimal.h"
-#include "core/workspace.h"
 
 namespace sorvanta {
 
-void SetOddsActive(Workspace& ws, bool active) {
+bool SetOddsActive(FilterSettings& filters, bool active) {
   const std::uint8_t value = active ? 1 : 0;
-  if (ws.filters.odds.active == value) return;
-  ws.filters.odds.active = value;
-  ws.modified = true;
+  if (filters.odds.active == value) return false;
+  filters.odds.active = value;
+  return true;
 }
 
 RecordEditorFields OddsEditorOpen(const TPercentRecord& odds, int gameCount) {
@@ -24,16 +23,16 @@ RecordEditorFields OddsEditorOpen(const TPercentRecord& odds, int gameCount) {
   return fields;
 }
 
-Status ApplyOddsEditor(Workspace& ws, const RecordEditorFields& fields) {
+Status ApplyOddsEditor(FilterSettings& filters, int gameCount, const RecordEditorFields& fields) {
   // The reading of "," and "." is the same; ParseDecimal takes both as the decimal point.
-  TPercentRecord edited = ws.filters.odds;
+  TPercentRecord edited = filters.odds;
   for (const auto& [text, bound] :
        {std::pair{&fields.lower, &edited.lower}, std::pair{&fields.upper, &edited.upper}}) {
     const std::optional<double> value = ParseDecimal(*text);
     if (!value) return Status::Fail(NotANumberMessage(*text));
     *bound = *value;
   }
-  const auto games = static_cast<std::size_t>(std::clamp(ws.gameCount, 0, kMaxGames));
+  const auto games = static_cast<std::size_t>(std::clamp(gameCount, 0, kMaxGames));
   for (std::size_t line = 0; line < fields.cells.size() && line < games; ++line) {
     for (std::size_t column = 0; column < 3; ++column) {
       const std::string& cell = fields.cells[line][column];
@@ -43,8 +42,7 @@ Status ApplyOddsEditor(Workspace& ws, const RecordEditorFields& fields) {
     }
   }
   edited.active = fields.active ? 1 : 0;
-  ws.filters.odds = edited;
-  ws.modified = true;
+  filters.odds = edited;
   return Status::Ok();
 }
 

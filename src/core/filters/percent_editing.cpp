@@ -6,7 +6,6 @@
 #include "core/decimal.h"
 #include "core/filters/group_lists.h"
 #include "core/texts.h"
-#include "core/workspace.h"
 
 namespace sorvanta {
 
@@ -16,19 +15,19 @@ int GamesInUse(int gameCount) { return std::clamp(gameCount, 0, kMaxGames); }
 
 bool IsFilter(int filter) { return filter >= 1 && filter <= kPercentFilterCount; }
 
-TPercentRecord& Filter(Workspace& ws, int filter) {
-  return ws.filters.percent[static_cast<std::size_t>(filter - 1)];
+TPercentRecord& Filter(FilterSettings& filters, int filter) {
+  return filters.percent[static_cast<std::size_t>(filter - 1)];
 }
 
 // Stores the two flags. N counts the active filters without or-link, so it is recounted
 // whenever either flag changed; a count left stale after a new or-link would ask rows to lie
 // within more filters than there are independent conditions, and no row would pass.
-void StoreFlags(Workspace& ws, int filter, bool active, bool orLink) {
-  TPercentRecord& record = Filter(ws, filter);
+void StoreFlags(FilterSettings& filters, int filter, bool active, bool orLink) {
+  TPercentRecord& record = Filter(filters, filter);
   const bool changed = record.IsActive() != active || record.IsOrLinked() != orLink;
   record.active = active ? 1 : 0;
   record.orLink = orLink ? 1 : 0;
-  if (changed) RecountActivePercent(ws.filters);
+  if (changed) RecountActivePercent(filters);
 }
 
 std::string WholeNumberText(std::int64_t value) { return std::to_string(value); }
@@ -52,31 +51,36 @@ ValueGrid GridFromRecord(const TPercentRecord& record, int gameCount, int signif
   return grid;
 }
 
-int SetPercentActive(Workspace& ws, int filter, bool active) {
-  if (IsFilter(filter)) {
-    const TPercentRecord& record = Filter(ws, filter);
-    if (record.IsActive() != active) ws.modified = true;
-    StoreFlags(ws, filter, active, record.IsOrLinked());
-  }
-  return ActivePercentCount(ws.filters.percent);
+bool SetPercentActive(FilterSettings& filters, int filter, bool active) {
+  if (!IsFilter(filter)) return false;
+  const TPercentRecord& record = Filter(filters, filter);
+  const bool changed = record.IsActive() != active;
+  StoreFlags(filters, filter, active, record.IsOrLinked());
+  return changed;
 }
 
-void ReplacePercentRecord(Workspace& ws, int filter, const TPercentRecord& record) {
-  if (!IsFilter(filter)) return;
-  TPercentRecord& target = Filter(ws, filter);
+bool ReplacePercentRecord(FilterSettings& filters, int filter, const TPercentRecord& record) {
+  if (!IsFilter(filter)) return false;
+  TPercentRecord& target = Filter(filters, filter);
   const bool wasActive = target.IsActive();
   const bool wasLinked = target.IsOrLinked();
   target = record;
-  ws.modified = true;
   if (wasActive != target.IsActive() || wasLinked != target.IsOrLinked()) {
-    RecountActivePercent(ws.filters);
+    RecountActivePercent(filters);
   }
+  return true;
 }
 
-bool CopyPercentRecord(Workspace& ws, int from, int to) {
+bool CopyPercentRecord(FilterSettings& filters, int from, int to) {
   if (!IsFilter(from) || !IsFilter(to)) return false;
-  const TPercentRecord source = Filter(ws, from);
-  ReplacePercentRecord(ws, to, source);
+  const TPercentRecord source = Filter(filters, from);
+  return ReplacePercentRecord(filters, to, source);
+}
+
+bool SetGlobalPercentMinimum(FilterSettings& filters, int value) {
+  const int held = std::clamp(value, 0, ActivePercentCount(filters.percent));
+  if (filters.globalPercentMinimum == held) return false;
+  filters.globalPercentMinimum = held;
   return true;
 }
 
@@ -90,11 +94,11 @@ RecordEditorFields PercentEditorOpen(const TPercentRecord& record, int gameCount
   return fields;
 }
 
-void LoadTipPlanIntoGrid(Workspace& ws, ValueGrid& grid) {
-  const int games = GamesInUse(ws.gameCount);
+void LoadTipPlanIntoGrid(TipPlan& plan, int gameCount, ValueGrid& grid) {
+  const int games = GamesInUse(gameCount);
   grid.resize(static_cast<std::size_t>(games));
   for (int game = 1; game <= games; ++game) {
-    TGameTips& slot = ws.plan[static_cast<std::size_t>(game - 1)];
+    TGameTips& slot = plan[static_cast<std::size_t>(game - 1)];
     SortTendencyOrder(slot);
     for (std::size_t column = 0; column < 3; ++column) {
       grid[static_cast<std::size_t>(game - 1)][column] =
@@ -150,18 +154,18 @@ Status SuggestBounds(const ValueGrid& grid, int gameCount, std::string& lower, s
   return Status::Ok();
 }
 
-Status ApplyPercentEditor(Workspace& ws, int filter, const RecordEditorFields& fields) {
+Status ApplyPercentEditor(FilterSettings& filters, int gameCount, int filter,
+                          const RecordEditorFields& fields) {
   if (!IsFilter(filter)) return Status::Ok();
-  ws.modified = true;
-  TPercentRecord& record = Filter(ws, filter);
+  TPercentRecord& record = Filter(filters, filter);
   for (const auto& [text, bound] :
        {std::pair{&fields.lower, &record.lower}, std::pair{&fields.upper, &record.upper}}) {
     const std::optional<double> value = ParseDecimal(*text);
     if (!value) return Status::Fail(NotANumberMessage(*text));
     *bound = *value;
   }
-  StoreFlags(ws, filter, fields.active, fields.orLink);
-  const int games = GamesInUse(ws.gameCount);
+  StoreFlags(filters, filter, fields.active, fields.orLink);
+  const int games = GamesInUse(gameCount);
   for (std::size_t line = 0; line < fields.cells.size() && line < static_cast<std::size_t>(games);
        ++line) {
     for (std::size_t column = 0; column < 3; ++column) {

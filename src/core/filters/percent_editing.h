@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "core/filters/records.h"
+#include "core/model/tip_plan.h"
 #include "core/result.h"
 
 namespace sorvanta {
-
-struct Workspace;
 
 // Percent filters are numbered 1..5 as the user sees them; a number outside changes nothing.
 
@@ -32,21 +31,28 @@ struct RecordEditorFields {
 // The values of games 1..game count as grid text, "%g" style with "." as decimal point.
 ValueGrid GridFromRecord(const TPercentRecord& record, int gameCount, int significantDigits = 6);
 
+// The editing commands below change only the filter settings; those that answer a bool answer
+// whether they changed something the user would lose without saving (the caller keeps the
+// modified flag).
+
 // Check box k of "Prozentfiltervorgabe" (and the editor's "Aktiv" through it): stores the active
 // flag; when it changed, the active count N is recounted and the global percent minimum becomes
-// N. Returns N.
-int SetPercentActive(Workspace& ws, int filter, bool active);
+// N.
+bool SetPercentActive(FilterSettings& filters, int filter, bool active);
 // Puts a whole record in place of filter k at once ("Blockladen", a loaded ".PRZ" record). The
 // main window's check box and count follow, as after a click.
-void ReplacePercentRecord(Workspace& ws, int filter, const TPercentRecord& record);
+bool ReplacePercentRecord(FilterSettings& filters, int filter, const TPercentRecord& record);
 // "Block 1 laden" / "Blockladen": the whole record of filter `from` into filter `to`.
-bool CopyPercentRecord(Workspace& ws, int from, int to);
+bool CopyPercentRecord(FilterSettings& filters, int from, int to);
+// The "Prozentfiltervorgabe" spin edit: how many percent filters a row must satisfy, held
+// within 0..N.
+bool SetGlobalPercentMinimum(FilterSettings& filters, int value);
 
 // Opening editor k: cells "%g", bounds general format with 5 significant digits, the flags.
 RecordEditorFields PercentEditorOpen(const TPercentRecord& record, int gameCount);
 // "Tipplan einladen": the internal tendencies of the tip plan as whole numbers. Each game's
 // slot is left in tendency order.
-void LoadTipPlanIntoGrid(Workspace& ws, ValueGrid& grid);
+void LoadTipPlanIntoGrid(TipPlan& plan, int gameCount, ValueGrid& grid);
 // "Prozentumwandlung": each line's whole numbers (the digits a cell starts with) become shares
 // of their sum in percent, 4 significant digits.
 void ConvertGridToPercent(ValueGrid& grid);
@@ -57,11 +63,12 @@ ValueGrid BlockCountGrid(const TTippfiltertyp& group, int gameCount);
 // game count; lower = avg - 1 and upper = avg + 1 with 3 significant digits. A cell that is not
 // a number gives its message and leaves lower and upper alone.
 Status SuggestBounds(const ValueGrid& grid, int gameCount, std::string& lower, std::string& upper);
-// The editor's OK: sets the modified flag, then stores in this order lower bound, upper bound,
-// active flag (with the check box's effects), or-link, and the cells of games 1..game count.
-// A text that is not a number ends it with its message; what was stored before stays and the
-// editor stays open for the correction.
-Status ApplyPercentEditor(Workspace& ws, int filter, const RecordEditorFields& fields);
+// The editor's OK: stores in this order lower bound, upper bound, active flag (with the check
+// box's effects), or-link, and the cells of games 1..game count. A text that is not a number
+// ends it with its message; what was stored before stays and the editor stays open for the
+// correction.
+Status ApplyPercentEditor(FilterSettings& filters, int gameCount, int filter,
+                          const RecordEditorFields& fields);
 
 // Ratio conditions ("Prozentfilterextras"). "Neue Bedingung" appends an active condition
 // PF2 > PF1 + 0 % (the editor's start values) and returns its position.

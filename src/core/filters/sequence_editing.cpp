@@ -4,7 +4,6 @@
 
 #include "core/filters/group_lists.h"
 #include "core/texts.h"
-#include "core/workspace.h"
 
 namespace sorvanta {
 
@@ -90,77 +89,75 @@ std::optional<TSequenceRecord> SequenceFromEditor(const SequenceEditorFields& fi
   return record;
 }
 
-bool AddSequence(Workspace& ws, const SequenceEditorFields& fields) {
+bool AddSequence(FilterSettings& filters, const SequenceEditorFields& fields) {
   const std::optional<TSequenceRecord> record = SequenceFromEditor(fields);
   if (!record) return false;
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   group.sequences.push_back(*record);
-  ws.modified = true;
   if (Counts(*record)) RaiseHitSequences(group, 1);
   RebuildSequenceList(group);
   return true;
 }
 
-bool ChangeSequence(Workspace& ws, std::size_t index, const SequenceEditorFields& fields) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool ChangeSequence(FilterSettings& filters, std::size_t index,
+                    const SequenceEditorFields& fields) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   if (index >= group.sequences.size()) return false;
   TSequenceRecord changed = group.sequences[index];
   if (!FillFromEditor(changed, fields)) return false;
   group.sequences[index] = changed;
-  ws.modified = true;
   RebuildSequenceList(group);
   return true;
 }
 
-bool DeleteSequence(Workspace& ws, std::size_t index) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool DeleteSequence(FilterSettings& filters, std::size_t index) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   if (index >= group.sequences.size()) return false;
   // An unchecked sequence gave its share of the bounds back when it was unchecked.
   const bool counted = Counts(group.sequences[index]);
   group.sequences.erase(group.sequences.begin() + static_cast<std::ptrdiff_t>(index));
-  ws.modified = true;
   if (counted) RaiseHitSequences(group, -1);
   RebuildSequenceList(group);
   return true;
 }
 
-bool DeleteEditedSequence(Workspace& ws, std::size_t index) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool DeleteEditedSequence(FilterSettings& filters, std::size_t index) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   if (index >= group.sequences.size()) return false;
   group.sequences.erase(group.sequences.begin() + static_cast<std::ptrdiff_t>(index));
-  ws.modified = true;
   RebuildSequenceList(group);
   return true;
 }
 
-int SetSequenceActive(Workspace& ws, std::size_t index, bool active) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool SetSequenceActive(FilterSettings& filters, std::size_t index, bool active) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
+  bool changed = false;
   if (index < group.sequences.size() && (group.sequences[index].active == 1) != active) {
     TSequenceRecord& sequence = group.sequences[index];
     sequence.active = active ? 1 : 0;
-    ws.modified = true;
+    changed = true;
     if (sequence.orLink != 1) RaiseHitSequences(group, active ? 1 : -1);
   }
-  return RebuildSequenceList(group);
+  RebuildSequenceList(group);
+  return changed;
 }
 
-void SetHitSequences(Workspace& ws, Bound which, int value) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool SetHitSequences(FilterSettings& filters, Bound which, int value) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   const int held = std::clamp(value, 0, HitSequenceLimit(group));
   std::int32_t& field = which == Bound::Minimum ? group.minHitSequences : group.maxHitSequences;
-  if (field == held) return;
+  if (field == held) return false;
   field = held;
-  ws.modified = true;
+  return true;
 }
 
-void SetSequenceGroupOrLink(Workspace& ws, bool linked) {
-  TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
+bool SetSequenceGroupOrLink(FilterSettings& filters, bool linked) {
+  TSeqgruptyp& group = CurrentSequenceGroup(filters);
   const std::uint8_t value = linked ? 1 : 0;
-  if (group.orLink != value) {
-    group.orLink = value;
-    ws.modified = true;
-  }
+  const bool changed = group.orLink != value;
+  group.orLink = value;
   RebuildSequenceList(group);
+  return changed;
 }
 
 std::string SequencePatternText(const TSequenceRecord& sequence) {

@@ -9,8 +9,6 @@
 
 namespace sorvanta {
 
-struct Workspace;
-
 // Every command here works on the current sequence group (the active tab). Sequence positions
 // are counted from 0; a position that is no sequence of the group changes nothing.
 
@@ -40,26 +38,27 @@ std::optional<char> AcceptPatternKey(std::string_view text, char key);
 // empty pattern or one the key filter would not have let through.
 std::optional<TSequenceRecord> SequenceFromEditor(const SequenceEditorFields& fields);
 
-// OK on a new sequence: appended and the modified flag set; one that is not or-linked raises
-// both hit-sequence bounds by 1. Then the list rebuild. False (nothing stored, bounds as they
-// were) for an empty pattern.
-bool AddSequence(Workspace& ws, const SequenceEditorFields& fields);
+// The editing commands below change only the filter settings; each answers whether it changed
+// something the user would lose without saving (the caller keeps the modified flag).
+
+// OK on a new sequence: appended; one that is not or-linked raises both hit-sequence bounds by
+// 1. Then the list rebuild. False (nothing stored, bounds as they were) for an empty pattern.
+bool AddSequence(FilterSettings& filters, const SequenceEditorFields& fields);
 // OK on an existing sequence: it keeps its own active byte; bounds only follow the rebuild.
-bool ChangeSequence(Workspace& ws, std::size_t index, const SequenceEditorFields& fields);
+bool ChangeSequence(FilterSettings& filters, std::size_t index, const SequenceEditorFields& fields);
 // The tab's delete button: later sequences move up; a sequence that counted towards the hit
 // sequences (checked, not or-linked) lowers both bounds by 1. Then the list rebuild.
-bool DeleteSequence(Workspace& ws, std::size_t index);
+bool DeleteSequence(FilterSettings& filters, std::size_t index);
 // "Sequenz löschen" in the editor: removes the sequence without touching the bounds but for
 // the clamping of the rebuild.
-bool DeleteEditedSequence(Workspace& ws, std::size_t index);
+bool DeleteEditedSequence(FilterSettings& filters, std::size_t index);
 // Check mark: active 1 or 0; a sequence that is not or-linked raises (check) or lowers
-// (uncheck, never below 0) both bounds by 1; then the list rebuild. Returns the upper limit of
-// the hit-sequence spin edits.
-int SetSequenceActive(Workspace& ws, std::size_t index, bool active);
+// (uncheck, never below 0) both bounds by 1; then the list rebuild.
+bool SetSequenceActive(FilterSettings& filters, std::size_t index, bool active);
 
 // Controls of the sequence tab.
-void SetHitSequences(Workspace& ws, Bound which, int value);
-void SetSequenceGroupOrLink(Workspace& ws, bool linked);
+bool SetHitSequences(FilterSettings& filters, Bound which, int value);
+bool SetSequenceGroupOrLink(FilterSettings& filters, bool linked);
 
 // The pattern as typed: the symbols with "*" for the wildcard ("1*1").
 std::string SequencePatternText(const TSequenceRecord& sequence);

@@ -1,15 +1,30 @@
 #include "core/filters/sign_change.h"
 
-#include "core/workspace.h"
+#include <algorithm>
 
 namespace sorvanta {
 
-void SetSignChangeOr(Workspace& ws, bool checked) {
-  TSignChangeSettings& settings = ws.filters.signChange;
+bool SetSignChangeOr(FilterSettings& filters, bool checked) {
+  TSignChangeSettings& settings = filters.signChange;
   const std::uint8_t mode = checked ? 1 : 0;
-  if (ws.filters.signChangeOr != checked || settings.mode != mode) ws.modified = true;
-  ws.filters.signChangeOr = checked;
+  const bool changed = filters.signChangeOr != checked || settings.mode != mode;
+  filters.signChangeOr = checked;
   settings.mode = mode;
+  return changed;
+}
+
+bool SetSignChangeBound(FilterSettings& filters, int gameCount, SignChangeBound which, int value) {
+  TSignChangeSettings& t = filters.signChange;
+  const bool isMaximum = which == SignChangeBound::Max1 || which == SignChangeBound::Max2;
+  const int top = std::max(gameCount - 1, 1);
+  const auto held = static_cast<std::uint8_t>(std::clamp(value, isMaximum ? 1 : 0, top));
+  std::uint8_t& field = which == SignChangeBound::Min1   ? t.min1
+                        : which == SignChangeBound::Max1 ? t.max1
+                        : which == SignChangeBound::Min2 ? t.min2
+                                                         : t.max2;
+  if (field == held) return false;
+  field = held;
+  return true;
 }
 
 void RecomputeSignChangeMode(FilterSettings& filters, int gameCount) {

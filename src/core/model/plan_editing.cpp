@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "core/filters/block_editing.h"
-#include "core/model/game_record.h"
-#include "core/workspace.h"
-
 namespace sorvanta {
 
 TipSign SignOfColumn(int column) { return kDisplayOrder[static_cast<std::size_t>(column)]; }
@@ -48,33 +44,6 @@ std::array<std::string, 5> GuaranteeCaptions(int gameCount) {
   std::array<std::string, 5> captions;
   for (int i = 0; i < 5; ++i) captions[static_cast<std::size_t>(i)] = std::to_string(gameCount - i);
   return captions;
-}
-
-void FitSignChangeToGames(Workspace& ws) {
-  const auto top = static_cast<std::uint8_t>(std::max(ws.gameCount - 1, 1));
-  auto& t = ws.filters.signChange;
-  t.min1 = std::min(t.min1, top);
-  t.max1 = std::clamp(t.max1, std::uint8_t{1}, top);
-  t.min2 = std::min(t.min2, top);
-  t.max2 = std::clamp(t.max2, std::uint8_t{1}, top);
-}
-
-void ChangeGameCount(Workspace& ws, int gameCount, bool centralTargetOn) {
-  ws.gameCount = gameCount;
-  ResizePlanStream(ws.planStream, gameCount);
-  auto& t = ws.filters.signChange;
-  const auto top = static_cast<std::uint8_t>(gameCount - 1);
-  t.max1 = top;
-  t.min1 = std::min(t.min1, top);
-  t.min2 = std::min(t.min2, top);
-  const int oldMin = ws.centralMin;
-  const int oldMax = ws.centralMax;
-  ws.centralMax = gameCount;
-  ws.centralMin = std::min(ws.centralMin, gameCount);
-  if (centralTargetOn) {
-    if (ws.centralMax != oldMax) ApplyCentralTarget(ws, Bound::Maximum, ws.centralMax);
-    if (ws.centralMin != oldMin) ApplyCentralTarget(ws, Bound::Minimum, ws.centralMin);
-  }
 }
 
 }  // namespace sorvanta

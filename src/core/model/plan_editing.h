@@ -9,8 +9,6 @@
 
 namespace sorvanta {
 
-struct Workspace;
-
 // The tip plan editor's grid: one line per game, columns in display order (sign 1, 0, 2).
 TipSign SignOfColumn(int column);
 
@@ -33,14 +31,5 @@ std::array<std::string, 3> TipLabels(TGameTips slot);
 
 // Captions of the five win guarantee buttons: n, n-1, .., n-4.
 std::array<std::string, 5> GuaranteeCaptions(int gameCount);
-
-// The editor's game count buttons: the new count, the tip plan stream resized (slots keep their
-// entries), and the tip-sign change and central target bounds held within the new count. The
-// central target writes into the current group's blocks only while it is switched on.
-void ChangeGameCount(Workspace& ws, int gameCount, bool centralTargetOn);
-
-// The tip-sign change bounds within 0..n-1, as the spin edits hold them once the main window has
-// set their limits for the game count.
-void FitSignChangeToGames(Workspace& ws);
 
 }  // namespace sorvanta

@@ -7,7 +7,7 @@
 
 #include "core/files/system_file.h"
 #include "core/filters/row_test.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "tests/core/filters/random_filters.h"
 #include "tests/system_support.h"
 #include "tests/test_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "tests/system_support.h"
 
 namespace sorvanta {

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "core/files/plan_set_format.h"
-#include "core/files/plan_set_io.h"
 #include "core/files/system_file.h"
-#include "core/workspace.h"
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/workspace.h"
 #include "tests/core/files/random_settings.h"
 #include "tests/test_support.h"
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/workspace.h"
+#include "core/workspace/system_commands.h"
+#include "core/workspace/workspace.h"
 #include "tests/system_support.h"
 #include "tests/test_support.h"
 

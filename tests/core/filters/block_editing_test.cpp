@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/filters/group_lists.h"
-#include "core/workspace.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {
@@ -102,7 +104,7 @@ TEST(BlockCommands, ChangeKeepsTheActiveByteAndTheMarksOfUnusedGames) {
   EXPECT_TRUE(ws.modified);
 
   ws.modified = false;
-  EXPECT_FALSE(ChangeBlock(ws, 1, edited));
+  EXPECT_FALSE(ChangeBlock(ws.filters, ws.gameCount, 1, edited));
   EXPECT_FALSE(ws.modified);
 }
 
@@ -116,7 +118,7 @@ TEST(BlockCommands, DeletingOnlyClamps) {
   ASSERT_TRUE(DeleteBlock(ws, 2));
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 2}));
   EXPECT_TRUE(ws.modified);
-  EXPECT_FALSE(DeleteBlock(ws, 2));
+  EXPECT_FALSE(DeleteBlock(ws.filters, 2));
 
   group.blocks[0].SetMark(1, 1, true);
   ASSERT_TRUE(DeleteBlock(ws, 0));  // later blocks move up
@@ -135,21 +137,27 @@ TEST(BlockCommands, CheckMarkRaisesOrLowersUnlinkedBlocksOnly) {
   group.minHitBlocks = 2;
   group.maxHitBlocks = 2;
 
-  EXPECT_EQ(SetBlockActive(ws, 0, false), 1);
+  SetBlockActive(ws, 0, false);
+  EXPECT_EQ(HitBlockLimit(group), 1);
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 1}));
   EXPECT_EQ(group.blocks[0].active, 0);
   EXPECT_TRUE(ws.modified);
-  EXPECT_EQ(SetBlockActive(ws, 1, false), 1);  // linked: bounds stay
+  SetBlockActive(ws, 1, false);  // linked: bounds stay
+  EXPECT_EQ(HitBlockLimit(group), 1);
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 1}));
-  EXPECT_EQ(SetBlockActive(ws, 0, false), 1);  // already unchecked: nothing moves
+  SetBlockActive(ws, 0, false);  // already unchecked: nothing moves
+  EXPECT_EQ(HitBlockLimit(group), 1);
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 1}));
 
   group.minHitBlocks = 0;
-  EXPECT_EQ(SetBlockActive(ws, 2, false), 0);
+  SetBlockActive(ws, 2, false);
+  EXPECT_EQ(HitBlockLimit(group), 0);
   EXPECT_EQ(HitBlocks(ws), (Bounds{0, 0}));  // never below 0
-  EXPECT_EQ(SetBlockActive(ws, 2, true), 1);
+  SetBlockActive(ws, 2, true);
+  EXPECT_EQ(HitBlockLimit(group), 1);
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 1}));
-  EXPECT_EQ(SetBlockActive(ws, 9, true), 1);  // no such block
+  SetBlockActive(ws, 9, true);  // no such block
+  EXPECT_EQ(HitBlockLimit(group), 1);
 }
 
 TEST(BlockCommands, TipButtonsActOnOneGameOfEveryBlock) {
@@ -174,10 +182,10 @@ TEST(BlockCommands, TipButtonsActOnOneGameOfEveryBlock) {
   ASSERT_TRUE(MarkTipInAllBlocks(ws, 14, 2));
   const auto before = group.blocks;
   ws.modified = false;
-  EXPECT_FALSE(MarkTipInAllBlocks(ws, 0, 1));
-  EXPECT_FALSE(MarkTipInAllBlocks(ws, 15, 1));
-  EXPECT_FALSE(MarkTipInAllBlocks(ws, 3, 3));
-  EXPECT_FALSE(ClearGameInAllBlocks(ws, 15));
+  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 0, 1));
+  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 15, 1));
+  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 3, 3));
+  EXPECT_FALSE(ClearGameInAllBlocks(ws.filters, 15));
   EXPECT_EQ(group.blocks, before);
   EXPECT_FALSE(ws.modified);
 }
@@ -190,17 +198,19 @@ TEST(BlockCommands, CentralTargetSetsEveryBlockOfTheCurrentGroup) {
   group.blocks[1].SetMark(2, 2, true);
   ws.filters.groups[0].blocks = {Block()};
 
-  ApplyCentralTarget(ws, Bound::Minimum, 2);
+  SetCentralTargetOn(ws, true);
+  SetCentralTarget(ws, Bound::Minimum, 2);
   for (const auto& block : group.blocks) EXPECT_EQ(block.minHits, 2);
   EXPECT_EQ(group.blocks[1].maxHits, 11);
   EXPECT_TRUE(group.blocks[1].Marked(2, 2));
   EXPECT_EQ(ws.filters.groups[0].blocks[0].minHits, 0);
   EXPECT_EQ(ws.centralMin, 2);
-  ApplyCentralTarget(ws, Bound::Maximum, 7);
+  SetCentralTarget(ws, Bound::Maximum, 7);
   for (const auto& block : group.blocks) EXPECT_EQ(block.maxHits, 7);
 
   Workspace empty;
-  ApplyCentralTarget(empty, Bound::Maximum, 5);
+  SetCentralTargetOn(empty, true);
+  SetCentralTarget(empty, Bound::Maximum, 5);
   EXPECT_TRUE(CurrentGroup(empty.filters).blocks.empty());
   EXPECT_FALSE(empty.modified);  // nothing changed
 }
@@ -230,7 +240,7 @@ TEST(BlockCommands, TransferAppendsTheSourceBlocksAndCopiesItsBounds) {
   EXPECT_EQ(target.percentBounds, ws.filters.groups[0].percentBounds);
   EXPECT_EQ(target.orLink, 0);
   EXPECT_EQ(target.blocksOn, 1);
-  EXPECT_FALSE(TransferFilterGroup(ws, 3));
+  EXPECT_FALSE(TransferFilterGroup(ws.filters, 3));
 }
 
 TEST(BlockCommands, TransferOfAGroupOntoItselfDoublesItsBlocksOnce) {

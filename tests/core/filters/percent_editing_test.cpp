@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/filters/group_lists.h"
-#include "core/workspace.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {
@@ -14,18 +16,24 @@ ValueGrid Lines(int games, const GridLine& line) {
 
 TEST(PercentActive, TheCountAndTheGlobalMinimumFollowTheCheckBoxes) {
   Workspace ws;
-  EXPECT_EQ(SetPercentActive(ws, 1, true), 1);
-  EXPECT_EQ(SetPercentActive(ws, 3, true), 2);
+  SetPercentActive(ws, 1, true);
+  EXPECT_EQ(ws.ActivePercentFilters(), 1);
+  SetPercentActive(ws, 3, true);
+  EXPECT_EQ(ws.ActivePercentFilters(), 2);
   EXPECT_EQ(ws.filters.globalPercentMinimum, 2);
   EXPECT_TRUE(ws.modified);
 
-  ws.filters.globalPercentMinimum = 1;          // the user lowers the minimum
-  EXPECT_EQ(SetPercentActive(ws, 3, true), 2);  // no change of state: the minimum stays
+  ws.filters.globalPercentMinimum = 1;  // the user lowers the minimum
+  SetPercentActive(ws, 3, true);        // no change of state: the minimum stays
+  EXPECT_EQ(ws.ActivePercentFilters(), 2);
   EXPECT_EQ(ws.filters.globalPercentMinimum, 1);
-  EXPECT_EQ(SetPercentActive(ws, 1, false), 1);
+  SetPercentActive(ws, 1, false);
+  EXPECT_EQ(ws.ActivePercentFilters(), 1);
   EXPECT_EQ(ws.filters.globalPercentMinimum, 1);
-  EXPECT_EQ(SetPercentActive(ws, 0, true), 1);
-  EXPECT_EQ(SetPercentActive(ws, 6, true), 1);
+  SetPercentActive(ws, 0, true);
+  EXPECT_EQ(ws.ActivePercentFilters(), 1);
+  SetPercentActive(ws, 6, true);
+  EXPECT_EQ(ws.ActivePercentFilters(), 1);
 }
 
 TEST(PercentEditor, OpensWithPercentGAndAPoint) {
@@ -120,8 +128,8 @@ TEST(PercentEditor, CopyingARecordBringsItsFlagsAndTheCountAlong) {
   EXPECT_TRUE(ws.modified);
   // The main window shows filter 3 on as it now is, and counts it.
   EXPECT_EQ(ws.filters.globalPercentMinimum, 2);
-  EXPECT_FALSE(CopyPercentRecord(ws, 0, 3));
-  EXPECT_FALSE(CopyPercentRecord(ws, 2, 6));
+  EXPECT_FALSE(CopyPercentRecord(ws.filters, 0, 3));
+  EXPECT_FALSE(CopyPercentRecord(ws.filters, 2, 6));
 }
 
 RecordEditorFields Fields(int games) {

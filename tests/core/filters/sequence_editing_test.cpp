@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/filters/group_lists.h"
-#include "core/workspace.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {
@@ -94,7 +96,7 @@ TEST(SequenceCommands, NewSequencesRaiseTheBoundsUnlessLinkedOrEmpty) {
   EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 2);
 
   ws.modified = false;
-  EXPECT_FALSE(AddSequence(ws, Fields("")));
+  EXPECT_FALSE(AddSequence(ws.filters, Fields("")));
   EXPECT_EQ(CurrentSequenceGroup(ws.filters).sequences.size(), 3u);
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
   EXPECT_FALSE(ws.modified);
@@ -108,8 +110,8 @@ TEST(SequenceCommands, ChangeKeepsTheActiveByte) {
   ASSERT_TRUE(ChangeSequence(ws, 0, Fields("02", false, 1, 3)));
   EXPECT_EQ(group.sequences[0].active, 0);
   EXPECT_EQ(SequenceItemText(group.sequences[0]), "02  min.1  max.3");
-  EXPECT_FALSE(ChangeSequence(ws, 0, Fields("")));
-  EXPECT_FALSE(ChangeSequence(ws, 1, Fields("1")));
+  EXPECT_FALSE(ChangeSequence(ws.filters, 0, Fields("")));
+  EXPECT_FALSE(ChangeSequence(ws.filters, 1, Fields("1")));
   EXPECT_EQ(SequenceItemText(group.sequences[0]), "02  min.1  max.3");
 }
 
@@ -121,7 +123,8 @@ TEST(SequenceCommands, TheTabsDeleteLowersTheBoundsOfACountedSequenceOnly) {
 
   ASSERT_TRUE(DeleteSequence(ws, 3));  // linked
   EXPECT_EQ(HitSequences(ws), (Bounds{3, 3}));
-  EXPECT_EQ(SetSequenceActive(ws, 0, false), 2);
+  SetSequenceActive(ws, 0, false);
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 2);
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
   // The unchecked one gave its share back already; deleting it must not take a second one.
   ASSERT_TRUE(DeleteSequence(ws, 0));
@@ -129,7 +132,7 @@ TEST(SequenceCommands, TheTabsDeleteLowersTheBoundsOfACountedSequenceOnly) {
   ASSERT_TRUE(DeleteSequence(ws, 0));
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 1}));
   EXPECT_EQ(SequenceItemText(CurrentSequenceGroup(ws.filters).sequences[0]), "2  min.0  max.9");
-  EXPECT_FALSE(DeleteSequence(ws, 1));
+  EXPECT_FALSE(DeleteSequence(ws.filters, 1));
 }
 
 TEST(SequenceCommands, TheEditorsDeleteOnlyClamps) {
@@ -140,7 +143,7 @@ TEST(SequenceCommands, TheEditorsDeleteOnlyClamps) {
   ASSERT_TRUE(DeleteEditedSequence(ws, 1));
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 2}));
   EXPECT_EQ(SequenceItemText(group.sequences[1]), "2  min.0  max.9");
-  EXPECT_FALSE(DeleteEditedSequence(ws, 2));  // a new sequence: nothing to delete
+  EXPECT_FALSE(DeleteEditedSequence(ws.filters, 2));  // a new sequence: nothing to delete
 }
 
 TEST(SequenceCommands, CheckMarks) {
@@ -150,18 +153,23 @@ TEST(SequenceCommands, CheckMarks) {
   ASSERT_TRUE(AddSequence(ws, Fields("0")));
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
 
-  EXPECT_EQ(SetSequenceActive(ws, 1, false), 1);
+  SetSequenceActive(ws, 1, false);
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 1);
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 1}));
-  EXPECT_EQ(SetSequenceActive(ws, 0, false), 1);  // linked
+  SetSequenceActive(ws, 0, false);  // linked
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 1);
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 1}));
-  EXPECT_EQ(SetSequenceActive(ws, 2, false), 0);
+  SetSequenceActive(ws, 2, false);
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 0);
   EXPECT_EQ(HitSequences(ws), (Bounds{0, 0}));
-  EXPECT_EQ(SetSequenceActive(ws, 1, true), 1);
+  SetSequenceActive(ws, 1, true);
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 1);
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 1}));
 
   // Only the value 1 counts as checked: a stored 2 is checked by a click.
   CurrentSequenceGroup(ws.filters).sequences[2].active = 2;
-  EXPECT_EQ(SetSequenceActive(ws, 2, true), 2);
+  SetSequenceActive(ws, 2, true);
+  EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 2);
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/workspace.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/workspace.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {
@@ -47,12 +49,12 @@ TEST(PlanEditing, GameCountChangeKeepsSlotsAndFitsBounds) {
   NewPlan(ws);
   ws.plan[12].EntryOf(2).tendency = 4;
   ws.filters.signChange = {12, 10, 11, 10, 0};
-  ChangeGameCount(ws, 14, false);
+  ChooseGameCount(ws, 14);
   EXPECT_EQ(ws.gameCount, 14);
   EXPECT_EQ(ws.planStream.size(), 14u);
   EXPECT_EQ(ws.filters.signChange.max1, 13);
   EXPECT_EQ(ws.centralMax, 14);
-  ChangeGameCount(ws, 11, false);
+  ChooseGameCount(ws, 11);
   EXPECT_EQ(ws.planStream.size(), 11u);
   EXPECT_EQ(ws.filters.signChange, (TSignChangeSettings{10, 10, 10, 10, 0}));
   EXPECT_EQ(ws.plan[12].EntryOf(2).tendency, 4);  // game 13 keeps its tips
@@ -61,9 +63,10 @@ TEST(PlanEditing, GameCountChangeKeepsSlotsAndFitsBounds) {
   // The central target writes into the blocks only while it is switched on.
   ws.filters.groups[0].blocks.resize(2);
   ws.filters.groups[0].blocks[0].maxHits = 5;
-  ChangeGameCount(ws, 12, false);
+  ChooseGameCount(ws, 12);
   EXPECT_EQ(ws.filters.groups[0].blocks[0].maxHits, 5);
-  ChangeGameCount(ws, 13, true);
+  SetCentralTargetOn(ws, true);
+  ChooseGameCount(ws, 13);
   EXPECT_EQ(ws.filters.groups[0].blocks[0].maxHits, 13);
   EXPECT_EQ(ws.filters.groups[0].blocks[1].maxHits, 13);
 }

@@ -1,4 +1,4 @@
-#include "core/files/plan_set_io.h"
+#include "core/workspace/plan_set_commands.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,7 +10,7 @@
 #include "core/files/record_codec.h"
 #include "core/filters/group_lists.h"
 #include "core/texts.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 
@@ -107,9 +107,19 @@ Status WriteSetFile(const PlanSetNames& names, SetFile file, const Workspace& ws
   return WriteFileAtomically(path, SerializeOddsPercent(f.odds, f.percent));
 }
 
+Status ReadPlanSet(Workspace& ws, const std::string& base);
+Status WritePlanSet(Workspace& ws, const std::string& base);
+Status ReadStartupFiles(Workspace& ws);
+
 }  // namespace
 
-Status OpenPlanSet(Workspace& ws, const std::string& base) {
+Outcome OpenPlanSet(Workspace& ws, const std::string& base) {
+  return Outcome::Of(Touched::Everything, ReadPlanSet(ws, base));
+}
+
+namespace {
+
+Status ReadPlanSet(Workspace& ws, const std::string& base) {
   const auto names = DerivePlanSetNames(base);
   if (!names) return Status::Fail(BadNameMessage(base));
   FilterSettings& filters = ws.filters;
@@ -176,7 +186,15 @@ Status OpenPlanSet(Workspace& ws, const std::string& base) {
   return Status::Ok();
 }
 
-Status SavePlanSetAs(Workspace& ws, const std::string& base) {
+}  // namespace
+
+Outcome SavePlanSetAs(Workspace& ws, const std::string& base) {
+  return Outcome::Of(Touched::Files, WritePlanSet(ws, base));
+}
+
+namespace {
+
+Status WritePlanSet(Workspace& ws, const std::string& base) {
   const auto names = DerivePlanSetNames(WithPlanExtension(base));
   if (!names) return Status::Fail(BadNameMessage(base));
   // A plan file holds one record per game, even when the stream was never filled (a start
@@ -194,14 +212,11 @@ Status SavePlanSetAs(Workspace& ws, const std::string& base) {
   return Status::Ok();
 }
 
-SaveOutcome SavePlanSet(Workspace& ws, Status& status) {
-  if (ws.files.plan == texts::kNewPlanName) {
-    status = Status::Ok();
-    return SaveOutcome::NeedsName;
-  }
-  status = SavePlanSetAs(ws, ws.files.plan);
-  return status ? SaveOutcome::Saved : SaveOutcome::Failed;
-}
+}  // namespace
+
+bool PlanNeedsName(const Workspace& ws) { return ws.files.plan == texts::kNewPlanName; }
+
+Outcome SavePlanSet(Workspace& ws) { return SavePlanSetAs(ws, ws.files.plan); }
 
 bool PlanSetChanged(Workspace& ws) {
   StorePlanInRecords(ws.plan, ws.planStream);
@@ -224,7 +239,13 @@ bool PlanSetChanged(Workspace& ws) {
   return false;
 }
 
-Status LoadStartupFiles(Workspace& ws) {
+Outcome LoadStartupFiles(Workspace& ws) {
+  return Outcome::Of(Touched::Everything, ReadStartupFiles(ws));
+}
+
+namespace {
+
+Status ReadStartupFiles(Workspace& ws) {
   int stored = 0;
   if (Status s = ReadStoredRowsPerCoupon(ws.files.couponSettings, stored); !s) return s;
   if (IsValidRowsPerCoupon(stored)) ws.rowsPerCoupon = stored;
@@ -241,6 +262,8 @@ Status LoadStartupFiles(Workspace& ws) {
   ws.ClearSystem();
   return Status::Ok();
 }
+
+}  // namespace
 
 Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record) {
   return ReadAndParse(path, kPercentRecordSize, ParsePercentRecordFile, record);

@@ -1,4 +1,4 @@
-#include "core/compute/commands.h"
+#include "core/workspace/compute_commands.h"
 
 #include "core/compute/difference.h"
 #include "core/compute/distribution.h"
@@ -9,7 +9,8 @@
 #include "core/files/system_file.h"
 #include "core/filters/compiled_filter.h"
 #include "core/filters/sign_change.h"
-#include "core/workspace.h"
+#include "core/texts.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 
@@ -46,15 +47,21 @@ void Limit(Workspace& ws, const ComputeSettings& settings, std::int32_t count, P
   if (settings.limitation == Limitation::GivenCount) {
     const Status s = SelectGivenCount(ws.system, count, settings.seed.value_or(ClockSeed()));
     if (!s) outcome.message = s.message();
-  } else if (settings.guaranteeButton >= 2 && settings.guaranteeButton <= 5) {
+  } else if (settings.wrongGames > 0) {
     outcome.aborted =
-        ReduceToGuarantee(ws.system, settings.guaranteeButton - 1, progress) || outcome.aborted;
+        ReduceToGuarantee(ws.system, settings.wrongGames, progress) || outcome.aborted;
   }
 }
 
-// The given count is read before anything changes; a text that is no count stops the command.
+// The given count and the guarantee are read before anything changes; a text that is no count,
+// or a guarantee outside the five the main window offers, stops the command.
 bool ReadCount(const ComputeSettings& settings, std::int32_t& count, ComputeOutcome& outcome) {
-  if (settings.limitation != Limitation::GivenCount) return true;
+  if (settings.limitation != Limitation::GivenCount) {
+    if (settings.wrongGames >= 0 && settings.wrongGames <= kMostWrongGames) return true;
+    outcome.message = Message{std::string(texts::kCaptionProblem),
+                              std::string(texts::kGuaranteeOutOfRange), MessageIcon::Error};
+    return false;
+  }
   if (Status s = ReadGivenCount(settings.countText, count); !s) {
     outcome.message = s.message();
     return false;

@@ -1,4 +1,4 @@
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 #include "core/filters/group_lists.h"
 #include "core/texts.h"

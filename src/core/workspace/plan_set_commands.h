@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/result.h"
+#include "core/workspace/outcome.h"
 
 namespace sorvanta {
 
@@ -13,16 +14,17 @@ struct TPercentRecord;
 // filter group, sequence, odds and percent, and tip-sign change files in this order. Each file
 // is read whole and checked before anything of it is applied; the first file that cannot be
 // read or is damaged ends the command with its message, and what was read before stays.
-Status OpenPlanSet(Workspace& ws, const std::string& base);
+Outcome OpenPlanSet(Workspace& ws, const std::string& base);
 
 // "Tippplan/Filter speichern unter": writes the five files in the order tip plan, sequences,
 // tip-sign change, filter groups, odds and percent, and clears the modified flag.
-Status SavePlanSetAs(Workspace& ws, const std::string& base);
+Outcome SavePlanSetAs(Workspace& ws, const std::string& base);
 
-enum class SaveOutcome { Saved, NeedsName, Failed };
-// "Tippplan/Filter speichern": as "speichern unter" under the plan's own name; a plan still
-// called "NEU" needs a name first (the caller asks and calls SavePlanSetAs).
-SaveOutcome SavePlanSet(Workspace& ws, Status& status);
+// A plan still called "NEU" needs a name before "Tippplan/Filter speichern" can write it (the
+// caller asks and calls SavePlanSetAs).
+bool PlanNeedsName(const Workspace& ws);
+// "Tippplan/Filter speichern": as "speichern unter" under the plan's own name.
+Outcome SavePlanSet(Workspace& ws);
 
 // The change check when the program ends: the tip plan is written into the stream, then the
 // plan and filters count as changed when the plan was never stored ("NEU"), the modified flag is
@@ -32,7 +34,7 @@ bool PlanSetChanged(Workspace& ws);
 
 // The start-up reading of the work files: rows per coupon, tip plan, odds and percent records.
 // The first failure ends it with its message; what was read before stays.
-Status LoadStartupFiles(Workspace& ws);
+Outcome LoadStartupFiles(Workspace& ws);
 
 // Reads the first record of a ".PRZ" file into the record; a short file changes nothing.
 Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record);

@@ -1,8 +1,8 @@
-#include "core/compute/commands.h"
+#include "core/workspace/compute_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "tests/core/compute/compute_test_support.h"
 
 namespace sorvanta {
@@ -22,7 +22,7 @@ TEST(Commands, StartReducesAndRestoresTheOrder) {
   Workspace ws = Evening();
   EXPECT_EQ(ws.StatusLine(), "VOLLSYSTEM: 4 Reihen");
   ComputeSettings settings;
-  settings.guaranteeButton = 2;  // 10 right
+  settings.wrongGames = 1;  // 10 right
   test::RecordingProgress progress;
   const ComputeOutcome outcome = RunStart(ws, settings, progress);
   EXPECT_TRUE(outcome.computed);
@@ -32,7 +32,7 @@ TEST(Commands, StartReducesAndRestoresTheOrder) {
     EXPECT_EQ(ws.plan[static_cast<std::size_t>(g)].entries[0].sign, 1) << g;  // highest first
   }
 
-  settings.guaranteeButton = 1;
+  settings.wrongGames = 0;
   RunStart(ws, settings, progress);
   EXPECT_EQ(ws.system.Size(), 4u);
 }
@@ -82,13 +82,13 @@ TEST(Commands, AbortedExpansionLeavesAnEmptyGuaranteeSystem) {
   Workspace ws = Evening();
   for (int g = 0; g < 11; ++g) ws.plan[static_cast<std::size_t>(g)].EntryOf(2).tendency = 1;
   ComputeSettings settings;
-  settings.guaranteeButton = 3;
+  settings.wrongGames = 2;
   test::RecordingProgress progress(2);
   const ComputeOutcome outcome = RunStart(ws, settings, progress);
   EXPECT_TRUE(outcome.aborted);
   EXPECT_TRUE(ws.system.Empty());
 
-  settings.guaranteeButton = 1;  // the rows found so far stay
+  settings.wrongGames = 0;  // the rows found so far stay
   test::RecordingProgress again(2);
   RunStart(ws, settings, again);
   EXPECT_FALSE(ws.system.Empty());

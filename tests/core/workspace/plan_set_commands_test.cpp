@@ -1,4 +1,4 @@
-#include "core/files/plan_set_io.h"
+#include "core/workspace/plan_set_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "core/files/coupon_settings.h"
 #include "core/files/plan_set_format.h"
 #include "core/filters/group_lists.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "tests/core/files/random_settings.h"
 #include "tests/test_support.h"
 
@@ -283,11 +283,11 @@ TEST(SavePlanSet, AsksForANameOnlyWhileThePlanIsNew) {
   TempDir dir;
   Workspace ws;
   NewPlan(ws);
-  Status status;
-  EXPECT_EQ(SavePlanSet(ws, status), SaveOutcome::NeedsName);
+  EXPECT_TRUE(PlanNeedsName(ws));
   ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
+  EXPECT_FALSE(PlanNeedsName(ws));
   ws.modified = true;
-  EXPECT_EQ(SavePlanSet(ws, status), SaveOutcome::Saved);
+  EXPECT_TRUE(SavePlanSet(ws));
   EXPECT_FALSE(ws.modified);
 }
 

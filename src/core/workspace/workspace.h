@@ -35,8 +35,10 @@ struct Workspace {
   TipSystem foreign{kMinGames};
   std::string foreignFileName;
   FilterSettings filters;
-  int centralMin = 0;  // the central target spin edits
+  // The central target: its two spin edits, and whether "Zentralvorgabe akt. Gruppe:" is on.
+  int centralMin = 0;
   int centralMax = kMinGames;
+  bool centralOn = false;
   FileNames files = WorkFileNames("");
   int rowsPerCoupon = 12;
   bool modified = false;

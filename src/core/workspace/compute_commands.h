@@ -6,6 +6,7 @@
 
 #include "core/compute/missing_tips.h"
 #include "core/result.h"
+#include "core/workspace/outcome.h"
 
 namespace sorvanta {
 
@@ -17,7 +18,9 @@ enum class Limitation { Guarantee, GivenCount };
 
 struct ComputeSettings {
   Limitation limitation = Limitation::Guarantee;
-  int guaranteeButton = 1;            // Gewinngarantie1..5: all games right .. four games wrong
+  // The win guarantee as the number of games that may be wrong: 0 (all right, no reduction) to
+  // 4. Anything else is refused before the computation starts.
+  int wrongGames = 0;
   std::string countText = "1";        // the "Reihenanzahl" field
   std::optional<std::uint32_t> seed;  // of the random thinning; the clock when absent
 };
@@ -27,7 +30,12 @@ struct ComputeOutcome {
   bool aborted = false;
   std::optional<Message> message;      // a refusal or warning to show
   std::optional<MissingTips> missing;  // selected tips that no row carries: the warning window
+
+  // What the views must redraw, and the message.
+  Outcome AsOutcome() const { return Outcome{computed ? Touched::System : Touched::None, message}; }
 };
+
+inline constexpr int kMostWrongGames = 4;
 
 // "Start" ("Garantiesystem" / "Zufallsgenerator"): the full system through the filters, then the
 // guarantee reduction or the given-count selection, the presence check, and the tip entries back
