@@ -7,7 +7,7 @@
 #include "core/compute/progress.h"
 #include "core/evaluation/win_table.h"
 #include "core/filters/compiled_filter.h"
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace sorvanta {
 namespace {
