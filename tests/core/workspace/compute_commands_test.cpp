@@ -4,6 +4,7 @@
 
 #include "core/workspace/workspace.h"
 #include "tests/core/compute/compute_test_support.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
@@ -35,6 +36,23 @@ TEST(Commands, StartReducesAndRestoresTheOrder) {
   settings.wrongGames = 0;
   RunStart(ws, settings, progress);
   EXPECT_EQ(ws.system.Size(), 4u);
+}
+
+TEST(Commands, AGuaranteeOutsideTheFiveIsRefusedBeforeAnythingChanges) {
+  for (const int wrong : {-1, 5, 11}) {
+    Workspace ws = Evening();
+    ws.system = test::NumberedRows(3, 11);
+    ComputeSettings settings;
+    settings.wrongGames = wrong;
+    test::RecordingProgress progress;
+    for (const ComputeOutcome& outcome :
+         {RunStart(ws, settings, progress), RunFilter(ws, settings)}) {
+      EXPECT_FALSE(outcome.computed) << wrong;
+      ASSERT_TRUE(outcome.message) << wrong;
+      EXPECT_EQ(outcome.message->caption, "Problem");
+    }
+    EXPECT_EQ(ws.system.Size(), 3u);  // never silently "no reduction"
+  }
 }
 
 TEST(Commands, GivenCountIsReadBeforeAnythingChanges) {

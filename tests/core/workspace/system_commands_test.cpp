@@ -1,8 +1,8 @@
-#include "core/files/system_file.h"
+#include "core/workspace/system_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "core/workspace/system_commands.h"
+#include "core/files/coupon_settings.h"
 #include "core/workspace/workspace.h"
 #include "tests/system_support.h"
 #include "tests/test_support.h"
@@ -53,6 +53,7 @@ TEST(SystemFile, LengthMustFitTheGameCount) {
   EXPECT_EQ(s.message().caption, "Problem");
   EXPECT_EQ(s.message().icon, MessageIcon::Error);
   EXPECT_TRUE(thirteen.system.Empty());
+  EXPECT_NE(thirteen.files.system, dir.File("s.prd"));  // a refused file is never saved over
 
   WriteAll(dir.File("leer.prd"), {});
   ASSERT_TRUE(AppendSystemFile(thirteen, dir.File("leer.prd")));
@@ -71,6 +72,52 @@ TEST(SystemFile, RowsOfAnotherGameCountAreNotMixed) {
   EXPECT_EQ(s.message().text, "Spielezahlen stimmen nicht überein");
   EXPECT_EQ(ws.system.Size(), 12u);
   EXPECT_EQ(ws.system.RowLength(), 11);
+}
+
+// A refused file never becomes the system file name, and an empty system is not written over a
+// stored one without the user's word: together they kept "Alles speichern" from wiping a system.
+TEST(SystemFile, SavingNeverSilentlyEmptiesAStoredSystem) {
+  TempDir dir;
+  WriteAll(dir.File("gross.prd"), std::vector<std::uint8_t>(110, 1));
+  WriteAll(dir.File("falsch.prd"), std::vector<std::uint8_t>(12, 1));
+  Workspace ws(dir.Dir());
+  ws.files.system = dir.File("gross.prd");
+  EXPECT_FALSE(AppendSystemFile(ws, dir.File("falsch.prd")));
+  EXPECT_EQ(ws.files.system, dir.File("gross.prd"));
+  EXPECT_TRUE(SavingWouldEmptyFile(ws));
+  const Message question = AskEmptySystemSave(ws);
+  EXPECT_EQ(question.caption, "Frage");
+  EXPECT_NE(question.text.find("gross.prd"), std::string::npos);
+
+  ASSERT_TRUE(AppendSystemFile(ws, dir.File("gross.prd")));
+  EXPECT_FALSE(SavingWouldEmptyFile(ws));  // rows to write
+  ws.ClearSystem();
+  ws.files.system = dir.File("neu.prd");
+  EXPECT_FALSE(SavingWouldEmptyFile(ws));  // no file yet
+  WriteAll(dir.File("neu.prd"), {});
+  EXPECT_FALSE(SavingWouldEmptyFile(ws));  // an empty file loses nothing
+}
+
+TEST(SystemFile, RowsPerCouponAreChosenAndStored) {
+  TempDir dir;
+  Workspace ws(dir.Dir());
+  ASSERT_TRUE(CreateDefaultCouponSettings(ws.files.couponSettings));
+  const Outcome chosen = ChooseRowsPerCoupon(ws, 8, true);
+  EXPECT_TRUE(chosen);
+  EXPECT_TRUE(Concerns(chosen.touched, Touched::Coupons));
+  EXPECT_EQ(ws.rowsPerCoupon, 8);
+  int stored = 0;
+  ASSERT_TRUE(ReadStoredRowsPerCoupon(ws.files.couponSettings, stored));
+  EXPECT_EQ(stored, 8);
+
+  EXPECT_EQ(ChooseRowsPerCoupon(ws, 7, true).touched, Touched::None);
+  EXPECT_EQ(ws.rowsPerCoupon, 8);
+  EXPECT_TRUE(ChooseRowsPerCoupon(ws, 6, false));  // the start-up applies without writing
+  ASSERT_TRUE(ReadStoredRowsPerCoupon(ws.files.couponSettings, stored));
+  EXPECT_EQ(stored, 8);
+  Workspace noFile(dir.File("fehlt/"));
+  EXPECT_FALSE(ChooseRowsPerCoupon(noFile, 10, true));  // the failure is told
+  EXPECT_EQ(noFile.rowsPerCoupon, 10);
 }
 
 TEST(SystemFile, SignsOtherThanZeroOneTwoAreDamage) {
