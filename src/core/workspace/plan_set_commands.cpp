@@ -129,7 +129,7 @@ Status ReadPlanSet(Workspace& ws, const std::string& base) {
   for (auto& record : filters.percent) ResetPercentRecord(record);
   RecountActivePercent(filters);
 
-  ws.files.plan = names->plan;
+  SetPlanFileName(ws, names->plan);
   ws.files.filterGroups = names->filterGroups;
   ws.files.oddsPercent = names->oddsPercent;
 
@@ -201,7 +201,7 @@ Status WritePlanSet(Workspace& ws, const std::string& base) {
   // without a work plan).
   ResizePlanStream(ws.planStream, ws.gameCount);
   StorePlanInRecords(ws.plan, ws.planStream);
-  ws.files.plan = names->plan;
+  SetPlanFileName(ws, names->plan);
   ws.files.filterGroups = names->filterGroups;
 
   for (SetFile file : kWriteOrder) {

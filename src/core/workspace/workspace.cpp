@@ -23,14 +23,18 @@ FileNames WorkFileNames(const std::string& dataDir) {
   return names;
 }
 
-void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName) {
-  ws.planStream = std::move(stream);
-  ApplyRecordsToPlan(ws.planStream, ws.plan, ws.gameCount);
+void SetPlanFileName(Workspace& ws, const std::string& fileName) {
   ws.files.plan = fileName;
   ws.planTitle = std::string(texts::kTitleLoadedPrefix) + fileName;
 }
 
-void NewPlan(Workspace& ws) {
+void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName) {
+  ws.planStream = std::move(stream);
+  ApplyRecordsToPlan(ws.planStream, ws.plan, ws.gameCount);
+  SetPlanFileName(ws, fileName);
+}
+
+Outcome NewPlan(Workspace& ws) {
   for (auto& record : ws.filters.percent) ResetPercentRecord(record);
   RecountActivePercent(ws.filters);
   ResetFilterGroups(ws.filters);
@@ -43,6 +47,7 @@ void NewPlan(Workspace& ws) {
   ws.files.plan = std::string(texts::kNewPlanName);
   ws.planTitle = std::string(texts::kTitleNewPrefix) + std::string(texts::kNewPlanName);
   ws.modified = true;
+  return Outcome::Of(Touched::Everything);
 }
 
 }  // namespace sorvanta

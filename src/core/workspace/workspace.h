@@ -8,6 +8,7 @@
 #include "core/model/game_record.h"
 #include "core/model/tip_plan.h"
 #include "core/model/tip_system.h"
+#include "core/workspace/outcome.h"
 
 namespace sorvanta {
 
@@ -57,12 +58,15 @@ struct Workspace {
   void ClearSystem() { system.Reset(gameCount); }
 };
 
+// The tip plan file name, and the title that shows it ("RIZIVUR: " + name).
+void SetPlanFileName(Workspace& ws, const std::string& fileName);
+
 // Applies a loaded tip plan stream: game count, slots, title.
 void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName);
 
 // "Neu": percent filters reset, groups reduced to one empty group, tip plan default with a
 // stream of game-count default records, system cleared, plan name "NEU"; the odds record and
 // the game count stay. Sets the modified flag.
-void NewPlan(Workspace& ws);
+Outcome NewPlan(Workspace& ws);
 
 }  // namespace sorvanta

@@ -286,6 +286,7 @@ TEST(SavePlanSet, AsksForANameOnlyWhileThePlanIsNew) {
   EXPECT_TRUE(PlanNeedsName(ws));
   ASSERT_TRUE(SavePlanSetAs(ws, dir.File("w.TTD")));
   EXPECT_FALSE(PlanNeedsName(ws));
+  EXPECT_EQ(ws.planTitle, "RIZIVUR: " + dir.File("w.TTD"));  // the title follows the name
   ws.modified = true;
   EXPECT_TRUE(SavePlanSet(ws));
   EXPECT_FALSE(ws.modified);

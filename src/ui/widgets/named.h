@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QString>
+
+// Controls carry the names their windows give them, so that tests (and a user's screen reader)
+// find them; the code itself holds them in typed members and arrays.
+
+namespace sorvanta::ui {
+
+template <class T>
+T* Named(T* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+inline QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
+  return Named(new QLabel(text, parent), name);
+}
+
+inline QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent) {
+  return Named(new QPushButton(text, parent), name);
+}
+
+inline QSpinBox* NamedSpin(const QString& name, int low, int high, int value, QWidget* parent) {
+  auto* spin = Named(new QSpinBox(parent), name);
+  spin->setRange(low, high);
+  spin->setValue(value);
+  return spin;
+}
+
+}  // namespace sorvanta::ui

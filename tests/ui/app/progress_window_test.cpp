@@ -1,0 +1,78 @@
+// The progress window of a computation: it covers the main window, moves its bar with the
+// work, and "Abbruch" stops the computation; selected tips that no row carries are shown in
+// the warning window afterwards.
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/app/missing_tips_window.h"
+#include "ui/app/progress_window.h"
+#include "ui/main_window/tip_plan_editor.h"
+
+using sorvanta::test::Answers;
+using sorvanta::test::Find;
+using sorvanta::test::StartedWindow;
+using sorvanta::test::TempDir;
+
+class ProgressWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::optional<Answers> answers_;
+
+ private slots:
+  void init() { answers_.emplace(); }
+  void cleanup() { answers_.reset(); }
+
+  // The bar shows the share of the work done, from 0 at the start of each stage.
+  void barFollowsTheShareOfTheWork() {
+    TempDir dir;
+    StartedWindow window(dir);
+    sorvanta::ui::ProgressWindow* progress = window.progressWindow();
+    auto* bar = Find<QProgressBar>(progress, "ProgressBar1");
+    progress->Begin();
+    QCOMPARE(bar->value(), 0);
+    progress->SetShare(250, 1000);
+    QCOMPARE(bar->value(), bar->maximum() / 4);
+    progress->SetShare(1000, 1000);
+    QCOMPARE(bar->value(), bar->maximum());
+    progress->SetShare(0, 1000);  // the next stage starts again
+    QCOMPARE(bar->value(), 0);
+    progress->SetCount(120);
+    QCOMPARE(Find<QLabel>(progress, "Label3")->text(), QStringLiteral("120"));
+    QCOMPARE(progress->geometry(), window.geometry());
+    progress->End();
+  }
+
+  void abortedComputationAndMissingTips() {
+    TempDir dir;
+    StartedWindow window(dir);
+    window.tipPlanEditor()->Open();
+    for (int game = 1; game <= 11; ++game) {
+      for (int sign : {1, 0, 2}) {
+        Find<QPushButton>(window.tipPlanEditor(), QStringLiteral("tipb%1%2").arg(game).arg(sign))
+            ->click();
+      }
+    }
+    Find<QRadioButton>(window.centralWidget(), "Gewinngarantie3")->setChecked(true);
+    // "Abbruch" as soon as the progress window serves events.
+    QTimer::singleShot(0, window.progressWindow(), [&window] {
+      Find<QPushButton>(window.progressWindow(), "Button1")->click();
+    });
+    Find<QPushButton>(window.centralWidget(), "Start")->click();
+    QVERIFY(!window.progressWindow()->isVisible());
+    QCOMPARE(window.ws().system.Size(), 0u);  // the reduction keeps nothing
+    QCOMPARE(answers_->modalsRun, (std::vector<QString>{QStringLiteral("TAlarm")}));
+    auto* alarm = window.findChild<sorvanta::ui::MissingTipsWindow*>();
+    QCOMPARE(alarm->windowTitle(), QStringLiteral("Alarm"));
+    QVERIFY(Find<QLabel>(alarm, "weg10")->styleSheet().contains("red"));
+  }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"

@@ -1,0 +1,224 @@
+// The main window as a user meets it: the start, the evening's computation, the file commands
+// and the closing question.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QtTest>
+
+#include "core/workspace/plan_set_commands.h"
+#include "core/workspace/system_commands.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/main_window/tip_plan_editor.h"
+
+using sorvanta::test::Answers;
+using sorvanta::test::Find;
+using sorvanta::test::StartedWindow;
+using sorvanta::test::TempDir;
+using sorvanta::test::Trigger;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::optional<Answers> answers_;
+
+  static QWidget* Panels(StartedWindow& w) { return w.centralWidget(); }
+  static QString Text(StartedWindow& w, const char* label) {
+    return Find<QLabel>(Panels(w), QString::fromUtf8(label))->text();
+  }
+  static void Click(StartedWindow& w, const char* button) {
+    Find<QPushButton>(Panels(w), QString::fromUtf8(button))->click();
+  }
+  static void TipButton(StartedWindow& w, int game, int sign) {
+    Find<QPushButton>(w.tipPlanEditor(), QStringLiteral("tipb%1%2").arg(game).arg(sign))->click();
+  }
+
+ private slots:
+  void init() { answers_.emplace(); }
+  void cleanup() { answers_.reset(); }
+
+  void startsWithTheWorkFilesAndNoMessage() {
+    TempDir dir;
+    StartedWindow window(dir);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Sorvanta"));
+    QVERIFY(answers_->shown.empty());
+    QCOMPARE(Text(window, "StaticText1"), QStringLiteral("Es Fehlen noch Tips"));
+    QCOMPARE(Text(window, "StaticText2"),
+             QString::fromStdString("RIZIVUR: " + dir.Dir() + "AKTUELLEWOCHE.TTD"));
+    QCOMPARE(Find<QRadioButton>(Panels(window), "Gewinngarantie1")->text(), QStringLiteral("11"));
+    QCOMPARE(Find<QRadioButton>(Panels(window), "Gewinngarantie5")->text(), QStringLiteral("7"));
+    QVERIFY(Text(window, "Label1").isEmpty());
+    for (const char* name : {"tpbuton", "Start", "VerteiltipB", "Differenzsystem", "Filterbut",
+                             "Button2", "Button3", "nfgbut", "NSBut", "qbbutton", "Pvorgbut"}) {
+      Find<QPushButton>(Panels(window), QString::fromUtf8(name));
+    }
+    Find<QAction>(&window, QStringLiteral("ReihendieOptionenerflleneliminieren1"));
+  }
+
+  // With its frame (about 30 pixels of title bar) the window fits a 1366 x 768 screen.
+  void fitsASmallScreen() {
+    TempDir dir;
+    StartedWindow window(dir);
+    QVERIFY2(window.minimumSizeHint().width() <= 1340 && window.minimumSizeHint().height() <= 700,
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(window.minimumSizeHint().width())
+                            .arg(window.minimumSizeHint().height())));
+    QVERIFY(window.width() <= 1340 && window.height() <= 710);
+  }
+
+  void reportsAMissingWorkFileAndStaysUsable() {
+    TempDir dir;
+    StartedWindow window(dir, false);
+    QCOMPARE(answers_->shown.size(), std::size_t{1});
+    QVERIFY(answers_->shown[0].text.find("schein.dat") != std::string::npos);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.ws().gameCount, 11);
+  }
+
+  // The evening: 11 games, two with two tips, guarantee 10, show the rows, save and reopen.
+  void typicalEvening() {
+    TempDir dir;
+    StartedWindow window(dir);
+    Click(window, "tpbuton");
+    QVERIFY(window.tipPlanEditor()->isVisible());
+    for (int game = 1; game <= 11; ++game) TipButton(window, game, 1);
+    TipButton(window, 2, 0);
+    TipButton(window, 7, 2);
+    QCOMPARE(Text(window, "StaticText1"), QStringLiteral("VOLLSYSTEM: 4 Reihen"));
+
+    Find<QRadioButton>(Panels(window), "Gewinngarantie2")->setChecked(true);
+    Click(window, "Start");
+    QCOMPARE(Text(window, "Label1"), QStringLiteral("2"));
+    QVERIFY(answers_->modalsRun.empty());  // every selected tip is in the system
+
+    Click(window, "Button2");
+    auto* grid = Find<QTableView>(Panels(window), "stringgrid1");
+    QCOMPARE(grid->model()->columnCount(), 2);
+    QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), QStringLiteral("1"));
+    QCOMPARE(grid->model()->headerData(10, Qt::Vertical).toInt(), 11);
+    QCOMPARE(Text(window, "Label7"), QStringLiteral("Reihe: 1"));
+
+    answers_->files = {QString::fromStdString(dir.File("abend.prd"))};
+    Trigger(window, "Systemspeichernunter1");
+    QCOMPARE(sorvanta::test::ReadAll(dir.File("abend.prd")).size(), 22u);
+    answers_->files = {QString::fromStdString(dir.File("abend.prd"))};
+    Trigger(window, "System1");
+    QCOMPARE(window.ws().system.Size(), 2u);
+    QCOMPARE(Text(window, "Label1"), QStringLiteral("2"));
+    QVERIFY(answers_->shown.empty());
+
+    // Printing through the print dialog, into a PDF file where there is no printer.
+    const QString pdf = QString::fromStdString(dir.File("scheine.pdf"));
+    answers_->modal = [&pdf](QDialog* dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      if (!print) return int(QDialog::Rejected);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    };
+    Click(window, "Button3");
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(answers_->shown.empty());
+  }
+
+  // One coupon's rows at a time; "Reihe: " names the first visible row as the grid scrolls.
+  void rowGridShowsOneCouponAndItsFirstRow() {
+    TempDir dir;
+    StartedWindow window(dir);
+    sorvanta::test::WriteAll(dir.File("viele.prd"), std::vector<std::uint8_t>(11 * 40, 1));
+    answers_->files = {QString::fromStdString(dir.File("viele.prd"))};
+    Trigger(window, "System1");
+    Click(window, "Button2");
+    auto* grid = Find<QTableView>(Panels(window), "stringgrid1");
+    for (const auto& [action, rows] : {std::pair{"reihenz1", 12}, std::pair{"reihenz3", 8},
+                                       std::pair{"Reihenz4", 6}, std::pair{"reihenz2", 10}}) {
+      Trigger(window, action);
+      QCOMPARE(window.ws().rowsPerCoupon, rows);
+      const int visible = grid->viewport()->width() / grid->columnWidth(0);
+      QCOMPARE(visible, rows);
+    }
+    grid->horizontalScrollBar()->setValue(12);
+    QCOMPARE(Text(window, "Label7"), QStringLiteral("Reihe: 13"));
+    grid->horizontalScrollBar()->setValue(0);
+    QCOMPARE(Text(window, "Label7"), QStringLiteral("Reihe: 1"));
+  }
+
+  void titleFollowsThePlanFileName() {
+    TempDir dir;
+    StartedWindow window(dir);
+    answers_->files = {QString::fromStdString(dir.File("samstag.TTD"))};
+    Trigger(window, "Speichernunter1");
+    QCOMPARE(Text(window, "StaticText2"),
+             QString::fromStdString("RIZIVUR: " + dir.File("samstag.TTD")));
+    Trigger(window, "Neu1");
+    QCOMPARE(Text(window, "StaticText2"), QStringLiteral("RIZIVUR NEU"));
+    QVERIFY(Text(window, "Label1").isEmpty());
+  }
+
+  // A file refused for its length never becomes the system file name, and "Alles speichern"
+  // asks before an empty system replaces a stored one.
+  void aRefusedSystemFileIsNeverSavedOver() {
+    TempDir dir;
+    StartedWindow window(dir);
+    const std::vector<std::uint8_t> stored(11 * 30, 2);
+    sorvanta::test::WriteAll(dir.File("meintip.prd"), stored);
+    sorvanta::test::WriteAll(dir.File("zwoelf.prd"), std::vector<std::uint8_t>(12, 1));
+    answers_->files = {QString::fromStdString(dir.File("zwoelf.prd"))};
+    Trigger(window, "Systemffnen1");
+    QCOMPARE(answers_->shown.size(), std::size_t{1});
+    QCOMPARE(answers_->shown[0].text, std::string("Spielezahlen stimmen nicht überein"));
+    QCOMPARE(window.ws().files.system, dir.File("meintip.prd"));
+
+    answers_->answer = QMessageBox::No;
+    Trigger(window, "AllesSpeichern1");
+    QCOMPARE(answers_->shown.back().caption, std::string("Frage"));
+    QCOMPARE(sorvanta::test::ReadAll(dir.File("meintip.prd")), stored);
+    answers_->answer = QMessageBox::Yes;
+    Trigger(window, "Systemspeichern1");
+    QVERIFY(sorvanta::test::ReadAll(dir.File("meintip.prd")).empty());
+  }
+
+  void newPlanAndTheClosingQuestion() {
+    TempDir dir;
+    {
+      StartedWindow window(dir);
+      window.close();
+      QVERIFY(answers_->shown.empty());  // an unchanged set asks nothing
+    }
+    {
+      StartedWindow window(dir);
+      Trigger(window, "Neu1");
+      QCOMPARE(Text(window, "StaticText2"), QStringLiteral("RIZIVUR NEU"));
+      QVERIFY(window.tipPlanEditor()->isVisible());
+      window.close();
+      QCOMPARE(answers_->shown.size(), std::size_t{1});
+      QCOMPARE(QString::fromStdString(answers_->shown[0].text),
+               QStringLiteral("Sollen Tippplan/-filter gespeichert werden?"));
+      QCOMPARE(QString::fromStdString(answers_->shown[0].caption), QStringLiteral("Frage"));
+    }
+  }
+
+  void damagedFileIsReported() {
+    TempDir dir;
+    sorvanta::test::WriteAll(dir.File("kaputt.prd"), std::vector<std::uint8_t>(11, 7));
+    StartedWindow window(dir);
+    answers_->files = {QString::fromStdString(dir.File("kaputt.prd"))};
+    Trigger(window, "Systemffnen1");
+    QCOMPARE(answers_->shown.size(), std::size_t{1});
+    QVERIFY(answers_->shown[0].text.find("kaputt.prd") != std::string::npos);
+    QVERIFY(window.ws().system.Empty());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

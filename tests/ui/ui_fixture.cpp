@@ -1,0 +1,53 @@
+#include "tests/ui/ui_fixture.h"
+
+#include <QAction>
+#include <QDialog>
+
+#include "core/workspace/plan_set_commands.h"
+#include "ui/app/session.h"
+
+namespace sorvanta::test {
+
+Answers::Answers()
+    : boxes_([this](const Message& m) {
+        shown.push_back(m);
+        return answer;
+      }),
+      fileDialogs_([this](const ui::FileRequest& request) -> std::optional<QString> {
+        fileRequests.push_back(request);
+        if (files.empty()) return std::nullopt;
+        QString next = files.front();
+        files.erase(files.begin());
+        return next;
+      }),
+      modals_([this](QDialog* dialog) {
+        modalsRun.push_back(dialog->objectName());
+        return modal ? modal(dialog) : int(QDialog::Rejected);
+      }) {}
+
+namespace {
+
+std::string Prepared(const TempDir& dir, bool workFiles) {
+  if (workFiles && !CreateDefaultWorkFiles(dir.Dir())) qFatal("work files not written");
+  return dir.Dir();
+}
+
+}  // namespace
+
+StartedWindow::StartedWindow(const TempDir& dir, bool workFiles)
+    : ui::MainWindow(Prepared(dir, workFiles)) {
+  show();
+  Startup();
+}
+
+const Workspace& StartedWindow::ws() { return session().workspace(); }
+
+void ControlNotFound(const QString& name, qsizetype matches) {
+  qFatal("control %s: %lld matches", qPrintable(name), static_cast<long long>(matches));
+}
+
+void Trigger(ui::MainWindow& window, const char* actionName) {
+  Find<QAction>(&window, QString::fromUtf8(actionName))->trigger();
+}
+
+}  // namespace sorvanta::test
