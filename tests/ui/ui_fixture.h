@@ -5,6 +5,7 @@
 // back afterwards.
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,6 +42,18 @@ class Answers {
   ui::MessageBoxes::ScopedHandler boxes_;
   ui::Dialogs::ScopedFileHandler fileDialogs_;
   ui::Dialogs::ScopedModalHandler modals_;
+};
+
+// The base of every window test: fresh answers for each test function, taken back after it.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::optional<Answers> answers_;
+
+ private slots:
+  void init() { answers_.emplace(); }
+  void cleanup() { answers_.reset(); }
 };
 
 // The main window over a data folder, shown and started as the program starts it.

@@ -2,15 +2,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/app/application.h"
 #include "ui/app/splash_window.h"
-#include "ui/app/translations.h"
 #include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Sorvanta"));
-  QApplication::setApplicationName(QStringLiteral("Sorvanta"));
-  sorvanta::ui::LoadGermanTranslations(app);
+  sorvanta::ui::SetUpApplication(app);
 
   auto* splash = new sorvanta::ui::SplashWindow();
   splash->move(QGuiApplication::primaryScreen()->geometry().center() - splash->rect().center());

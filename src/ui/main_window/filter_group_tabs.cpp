@@ -15,6 +15,7 @@
 #include "ui/app/session.h"
 #include "ui/widgets/min_max_spins.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/tab_pages.h"
 
 namespace sorvanta::ui {
 
@@ -128,17 +129,11 @@ void FilterGroupTabs::Redraw(Touched what) {
   if (!Concerns(what, Touched::Filters | Touched::GameCount)) return;
   const Workspace& ws = session_.workspace();
   const auto& groups = ws.filters.groups;
-  const QSignalBlocker block(tabs_);
-  while (groups_.size() > groups.size()) {
-    delete groups_.back().page;
-    groups_.pop_back();
-  }
-  while (groups_.size() < groups.size()) {
-    const int number = static_cast<int>(groups_.size()) + 1;
-    groups_.push_back(BuildTab(number));
-    tabs_->addTab(groups_.back().page, QStringLiteral("Filtergruppe%1").arg(number));
-  }
+  KeepOnePagePerGroup(
+      tabs_, groups_, groups.size(), [this](int number) { return BuildTab(number); },
+      [](int number) { return QStringLiteral("Filtergruppe%1").arg(number); });
   for (std::size_t g = 0; g < groups.size(); ++g) ShowGroup(groups_[g], groups[g], ws.gameCount);
+  const QSignalBlocker block(tabs_);
   tabs_->setCurrentIndex(static_cast<int>(ws.filters.currentGroup));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/app/session.h"
 #include "ui/widgets/min_max_spins.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/tab_pages.h"
 
 namespace sorvanta::ui {
 
@@ -101,17 +102,11 @@ void SequenceTabs::Redraw(Touched what) {
   if (!Concerns(what, Touched::Filters)) return;
   const auto& filters = session_.workspace().filters;
   const auto& groups = filters.sequenceGroups;
-  const QSignalBlocker block(tabs_);
-  while (groups_.size() > groups.size()) {
-    delete groups_.back().page;
-    groups_.pop_back();
-  }
-  while (groups_.size() < groups.size()) {
-    const int number = static_cast<int>(groups_.size()) + 1;
-    groups_.push_back(BuildTab(number));
-    tabs_->addTab(groups_.back().page, QStringLiteral("Sequenzen %1").arg(number));
-  }
+  KeepOnePagePerGroup(
+      tabs_, groups_, groups.size(), [this](int number) { return BuildTab(number); },
+      [](int number) { return QStringLiteral("Sequenzen %1").arg(number); });
   for (std::size_t g = 0; g < groups.size(); ++g) ShowGroup(groups_[g], groups[g]);
+  const QSignalBlocker block(tabs_);
   tabs_->setCurrentIndex(static_cast<int>(filters.currentSequenceGroup));
 }
 

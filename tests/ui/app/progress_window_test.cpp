@@ -14,20 +14,14 @@
 #include "ui/app/progress_window.h"
 #include "ui/main_window/tip_plan_editor.h"
 
-using sorvanta::test::Answers;
 using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 
-class ProgressWindowTest : public QObject {
+class ProgressWindowTest : public sorvanta::test::WindowTest {
   Q_OBJECT
 
- private:
-  std::optional<Answers> answers_;
-
  private slots:
-  void init() { answers_.emplace(); }
-  void cleanup() { answers_.reset(); }
 
   // The bar shows the share of the work done, from 0 at the start of each stage.
   void barFollowsTheShareOfTheWork() {

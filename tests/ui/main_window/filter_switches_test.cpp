@@ -15,26 +15,21 @@
 #include "ui/app/session.h"
 #include "ui/main_window/tip_plan_editor.h"
 
-using sorvanta::test::Answers;
 using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
 
-class FilterSwitchesTest : public QObject {
+class FilterSwitchesTest : public sorvanta::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::optional<Answers> answers_;
-
   template <class T>
   static T* Control(StartedWindow& w, const char* name) {
     return Find<T>(w.centralWidget(), QString::fromUtf8(name));
   }
 
  private slots:
-  void init() { answers_.emplace(); }
-  void cleanup() { answers_.reset(); }
 
   void signChangeSpinsSetTheModelAndAskForSaving() {
     TempDir dir;

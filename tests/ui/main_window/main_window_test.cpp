@@ -20,18 +20,15 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/main_window/tip_plan_editor.h"
 
-using sorvanta::test::Answers;
 using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public sorvanta::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::optional<Answers> answers_;
-
   static QWidget* Panels(StartedWindow& w) { return w.centralWidget(); }
   static QString Text(StartedWindow& w, const char* label) {
     return Find<QLabel>(Panels(w), QString::fromUtf8(label))->text();
@@ -44,8 +41,6 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() { answers_.emplace(); }
-  void cleanup() { answers_.reset(); }
 
   void startsWithTheWorkFilesAndNoMessage() {
     TempDir dir;

@@ -11,20 +11,14 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/main_window/tip_plan_editor.h"
 
-using sorvanta::test::Answers;
 using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 
-class TipPlanEditorTest : public QObject {
+class TipPlanEditorTest : public sorvanta::test::WindowTest {
   Q_OBJECT
 
- private:
-  std::optional<Answers> answers_;
-
  private slots:
-  void init() { answers_.emplace(); }
-  void cleanup() { answers_.reset(); }
 
   void keysEnterTendencies() {
     TempDir dir;
