@@ -52,7 +52,8 @@ FilterGroupTabs::GroupTab FilterGroupTabs::BuildTab(int g) {
   tab.blocks = Named(new QListWidget(tab.page), "listbox" + ids);
   tab.blocks->setFont(QFont(QStringLiteral("Monospace")));
   tab.blocks->setMinimumHeight(60);
-  layout->addWidget(tab.blocks, 0, 0, 1, 8);
+  layout->addWidget(tab.blocks, 0, 0, 1, 9);
+  layout->setColumnStretch(8, 1);  // the controls keep their size; the list takes the width
   layout->addWidget(NamedButton("neuerblock" + ids, QStringLiteral("&Neuer Block"), tab.page), 1, 0,
                     1, 2);
   auto* change = NamedButton("blockanders" + ids, QStringLiteral("Block &ändern"), tab.page);
