@@ -132,8 +132,9 @@ Status ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
   return Status::Ok();
 }
 
-Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string target = ResolveFileName(path);
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           NameMatch match) {
+  const std::string target = match == NameMatch::Exact ? path : ResolveFileName(path);
   const fs::path targetPath(target);
   const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
 

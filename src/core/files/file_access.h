@@ -27,10 +27,16 @@ Status ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
 // Size of the file in bytes, or -1 when it cannot be found.
 long long FileSize(const std::string& path);
 
-// Replaces the file (an existing file whose name matches without regard to case keeps its
-// name) by writing a temporary file in the same folder and renaming it over the old one, so a
-// failure never leaves a half-written file behind.
-Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// How a name to write finds an existing file: the program's own work files match without
+// regard to case (their names differ in case only); a name the user typed on the command line is
+// taken exactly as given.
+enum class NameMatch { IgnoreCase, Exact };
+
+// Replaces the file (with IgnoreCase an existing file whose name matches without regard to case
+// keeps its name) by writing a temporary file in the same folder and renaming it over the old
+// one, so a failure never leaves a half-written file behind.
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           NameMatch match = NameMatch::IgnoreCase);
 
 // Creates an empty file unless one exists already.
 Status CreateEmptyFileIfMissing(const std::string& path);

@@ -10,10 +10,17 @@ Message GameCountMismatchMessage() {
                  MessageIcon::Error};
 }
 
+Message FileGameCountMismatchMessage(const std::string& name, std::size_t length, int gameCount) {
+  Message message = GameCountMismatchMessage();
+  message.detail = name + ": " + std::to_string(length) + " Bytes, kein Vielfaches von " +
+                   std::to_string(gameCount);
+  return message;
+}
+
 Status ParseSystemFile(const std::string& name, std::span<const std::uint8_t> bytes, int gameCount,
                        TipSystem& out) {
   if (gameCount <= 0 || bytes.size() % static_cast<std::size_t>(gameCount) != 0) {
-    return Status::Fail(GameCountMismatchMessage());
+    return Status::Fail(FileGameCountMismatchMessage(name, bytes.size(), gameCount));
   }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] > 2) {
@@ -37,8 +44,8 @@ Status ReadSystemFile(const std::string& path, int gameCount, TipSystem& out) {
   return ParseSystemFile(path, bytes, gameCount, out);
 }
 
-Status WriteSystemFile(const std::string& path, const TipSystem& system) {
-  return WriteFileAtomically(path, system.Bytes());
+Status WriteSystemFile(const std::string& path, const TipSystem& system, NameMatch match) {
+  return WriteFileAtomically(path, system.Bytes(), match);
 }
 
 }  // namespace sorvanta

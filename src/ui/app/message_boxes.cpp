@@ -45,6 +45,7 @@ QMessageBox::StandardButton MessageBoxes::Run(QWidget* parent, const Message& me
   if (CurrentHandler()) return CurrentHandler()(message);
   QMessageBox box(ToIcon(message.icon), QString::fromStdString(message.caption),
                   QString::fromStdString(message.text), buttons, parent);
+  if (!message.detail.empty()) box.setDetailedText(QString::fromStdString(message.detail));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
