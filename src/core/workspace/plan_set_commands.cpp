@@ -39,7 +39,22 @@ Status ReadAndParse(const std::string& path, std::size_t maxBytes, Parse parse, 
   return parse(path, bytes, out);
 }
 
-constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+// Filter group and sequence files hold as many records as the user made; a file this large is
+// none of them, and reading it whole would only exhaust the memory.
+constexpr std::size_t kMaxGroupFileSize = std::size_t{16} << 20;
+
+// Reads a file of many records whole, refusing one beyond the limit as damage.
+template <class Parse, class Out>
+Status ReadRecordFile(const std::string& path, Parse parse, Out& out) {
+  std::vector<std::uint8_t> bytes;
+  if (Status s = ReadFileBytes(path, bytes, kMaxGroupFileSize + 1); !s) return s;
+  if (bytes.size() > kMaxGroupFileSize) {
+    return Status::Fail(
+        DamagedFileMessage(path, "Sie ist größer als " + std::to_string(kMaxGroupFileSize >> 20) +
+                                     " MB; so groß wird keine Datei eines Tippplans."));
+  }
+  return parse(path, bytes, out);
+}
 
 Status ReadOddsPercentRecords(const std::string& path, std::vector<TPercentRecord>& records) {
   return ReadAndParse(path, (1 + kPercentFilterCount) * kPercentRecordSize, ParseOddsPercentFile,
@@ -107,21 +122,58 @@ Status WriteSetFile(const PlanSetNames& names, SetFile file, const Workspace& ws
   return WriteFileAtomically(path, SerializeOddsPercent(f.odds, f.percent));
 }
 
-Status ReadPlanSet(Workspace& ws, const std::string& base);
+// Reads one file of a set without applying anything: can the program use it?
+Status CheckSetFile(const PlanSetNames& names, SetFile file) {
+  const std::string& path = PathOf(names, file);
+  switch (file) {
+    case SetFile::Plan: {
+      TipPlanStream stream;
+      return ReadPlanFile(path, stream);
+    }
+    case SetFile::Sequences: {
+      std::vector<TSeqgruptyp> groups;
+      return ReadRecordFile(path, ParseSequenceFile, groups);
+    }
+    case SetFile::SignChange: {
+      SignChangeFileContent content;
+      return ReadAndParse(path, kSignChangeFileSize, ParseSignChangeFile, content);
+    }
+    case SetFile::FilterGroups: {
+      std::vector<TTippfiltertyp> groups;
+      return ReadRecordFile(path, ParseFilterGroupFile, groups);
+    }
+    case SetFile::OddsPercent:
+      break;
+  }
+  std::vector<TPercentRecord> records;
+  return ReadOddsPercentRecords(path, records);
+}
+
+// Several failures in one box: each file's message on a line of its own.
+Message JoinedMessage(const std::vector<Message>& failures) {
+  Message joined = failures.front();
+  for (std::size_t i = 1; i < failures.size(); ++i) joined.text += "\n" + failures[i].text;
+  return joined;
+}
+
+Status ReadPlanSet(Workspace& ws, const PlanSetNames& names, MissingOddsFile missing);
 Status WritePlanSet(Workspace& ws, const std::string& base);
-Status ReadStartupFiles(Workspace& ws);
 
 }  // namespace
 
-Outcome OpenPlanSet(Workspace& ws, const std::string& base) {
-  return Outcome::Of(Touched::Everything, ReadPlanSet(ws, base));
+Outcome OpenPlanSet(Workspace& ws, const std::string& base, MissingOddsFile missing) {
+  const auto names = DerivePlanSetNames(base);
+  if (!names) return Outcome::Of(Touched::None, Status::Fail(BadNameMessage(base)));
+  const Status status = ReadPlanSet(ws, *names, missing);
+  // A set read only in part must not be written back under its name unasked: the files that
+  // were never read would become defaults. Saving asks for a name instead.
+  if (!status) SetPlanUnnamed(ws);
+  return Outcome::Of(Touched::Everything, status);
 }
 
 namespace {
 
-Status ReadPlanSet(Workspace& ws, const std::string& base) {
-  const auto names = DerivePlanSetNames(base);
-  if (!names) return Status::Fail(BadNameMessage(base));
+Status ReadPlanSet(Workspace& ws, const PlanSetNames& names, MissingOddsFile missing) {
   FilterSettings& filters = ws.filters;
 
   ResetFilterGroups(filters);
@@ -129,44 +181,42 @@ Status ReadPlanSet(Workspace& ws, const std::string& base) {
   for (auto& record : filters.percent) ResetPercentRecord(record);
   RecountActivePercent(filters);
 
-  SetPlanFileName(ws, names->plan);
-  ws.files.filterGroups = names->filterGroups;
-  ws.files.oddsPercent = names->oddsPercent;
+  SetPlanFileName(ws, names.plan);
+  ws.files.filterGroups = names.filterGroups;
+  ws.files.oddsPercent = names.oddsPercent;
 
   TipPlanStream stream;
-  if (Status s = ReadPlanFile(names->plan, stream); !s) return s;
-  ApplyLoadedPlan(ws, std::move(stream), names->plan);
+  if (Status s = ReadPlanFile(names.plan, stream); !s) return s;
+  ApplyLoadedPlan(ws, std::move(stream), names.plan);
   ws.centralMax = ws.gameCount;
 
   std::vector<TTippfiltertyp> groups;
-  if (Status s = ReadAndParse(names->filterGroups, kWhole, ParseFilterGroupFile, groups); !s) {
-    return s;
-  }
+  if (Status s = ReadRecordFile(names.filterGroups, ParseFilterGroupFile, groups); !s) return s;
   if (groups.empty()) groups.emplace_back();
   for (auto& group : groups) RebuildBlockList(group);
   filters.groups = std::move(groups);
   filters.currentGroup = filters.groups.size() - 1;
 
   std::vector<TSeqgruptyp> sequenceGroups;
-  if (Status s = ReadAndParse(names->sequences, kWhole, ParseSequenceFile, sequenceGroups); !s) {
-    return s;
-  }
+  if (Status s = ReadRecordFile(names.sequences, ParseSequenceFile, sequenceGroups); !s) return s;
   if (sequenceGroups.empty()) sequenceGroups.emplace_back();
   for (auto& group : sequenceGroups) RebuildSequenceList(group);
   filters.sequenceGroups = std::move(sequenceGroups);
   filters.currentSequenceGroup = filters.sequenceGroups.size() - 1;
 
-  if (!FileExists(names->oddsPercent)) {
-    if (Status s = CreateEmptyFileIfMissing(names->oddsPercent); !s) return s;
+  if (!FileExists(names.oddsPercent)) {
+    // The window creates the missing file where it can and carries on where it cannot; a
+    // command that only reads creates nothing.
+    if (missing == MissingOddsFile::Create) (void)CreateEmptyFileIfMissing(names.oddsPercent);
   } else {
     std::vector<TPercentRecord> records;
-    if (Status s = ReadOddsPercentRecords(names->oddsPercent, records); !s) return s;
+    if (Status s = ReadOddsPercentRecords(names.oddsPercent, records); !s) return s;
     ApplyOddsPercentRecords(filters, records);
   }
   RecountActivePercent(filters);
 
   SignChangeFileContent content;
-  if (Status s = ReadAndParse(names->signChange, kSignChangeFileSize, ParseSignChangeFile, content);
+  if (Status s = ReadAndParse(names.signChange, kSignChangeFileSize, ParseSignChangeFile, content);
       !s) {
     return s;
   }
@@ -239,31 +289,41 @@ bool PlanSetChanged(Workspace& ws) {
   return false;
 }
 
+// Each work file is read on its own, so that one damaged file hides none of the others; the
+// failures are told together. A plan whose files were not all read counts as unnamed.
 Outcome LoadStartupFiles(Workspace& ws) {
-  return Outcome::Of(Touched::Everything, ReadStartupFiles(ws));
-}
-
-namespace {
-
-Status ReadStartupFiles(Workspace& ws) {
+  std::vector<Message> failures;
   int stored = 0;
-  if (Status s = ReadStoredRowsPerCoupon(ws.files.couponSettings, stored); !s) return s;
-  if (IsValidRowsPerCoupon(stored)) ws.rowsPerCoupon = stored;
+  if (Status s = ReadStoredRowsPerCoupon(ws.files.couponSettings, stored); !s) {
+    failures.push_back(s.message());
+  } else if (IsValidRowsPerCoupon(stored)) {
+    ws.rowsPerCoupon = stored;
+  }
 
+  bool planRead = true;
   TipPlanStream stream;
-  if (Status s = ReadPlanFile(ws.files.plan, stream); !s) return s;
-  ApplyLoadedPlan(ws, std::move(stream), ws.files.plan);
+  if (Status s = ReadPlanFile(ws.files.plan, stream); !s) {
+    failures.push_back(s.message());
+    planRead = false;
+  } else {
+    ApplyLoadedPlan(ws, std::move(stream), ws.files.plan);
+  }
 
   std::vector<TPercentRecord> records;
-  if (Status s = ReadOddsPercentRecords(ws.files.oddsPercent, records); !s) return s;
-  ApplyOddsPercentRecords(ws.filters, records);
+  if (Status s = ReadOddsPercentRecords(ws.files.oddsPercent, records); !s) {
+    failures.push_back(s.message());
+    planRead = false;
+  } else {
+    ApplyOddsPercentRecords(ws.filters, records);
+  }
   RecountActivePercent(ws.filters);
 
   ws.ClearSystem();
-  return Status::Ok();
+  if (!planRead) SetPlanUnnamed(ws);
+  Outcome outcome = Outcome::Of(Touched::Everything);
+  if (!failures.empty()) outcome.message = JoinedMessage(failures);
+  return outcome;
 }
-
-}  // namespace
 
 Status ReadPercentRecordFile(const std::string& path, TPercentRecord& record) {
   return ReadAndParse(path, kPercentRecordSize, ParsePercentRecordFile, record);
@@ -273,6 +333,9 @@ Status CreateDefaultWorkFiles(const std::string& dataDir) {
   const FileNames names = WorkFileNames(dataDir);
   if (!FileExists(names.couponSettings)) {
     if (Status s = CreateDefaultCouponSettings(names.couponSettings); !s) return s;
+  } else {
+    int stored = 0;
+    if (Status s = ReadStoredRowsPerCoupon(names.couponSettings, stored); !s) return s;
   }
   // An empty plan of 11 games with the filter settings of "Neu".
   Workspace fresh(dataDir);
@@ -280,8 +343,10 @@ Status CreateDefaultWorkFiles(const std::string& dataDir) {
   const auto setNames = DerivePlanSetNames(names.plan);
   if (!setNames) return Status::Fail(BadNameMessage(names.plan));
   for (SetFile file : kWriteOrder) {
-    if (FileExists(PathOf(*setNames, file))) continue;
-    if (Status s = WriteSetFile(*setNames, file, fresh); !s) return s;
+    // A file that is there must be one the program can read, or the folder is not ready.
+    const Status s = FileExists(PathOf(*setNames, file)) ? CheckSetFile(*setNames, file)
+                                                         : WriteSetFile(*setNames, file, fresh);
+    if (!s) return s;
   }
   return Status::Ok();
 }

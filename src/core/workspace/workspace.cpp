@@ -28,6 +28,11 @@ void SetPlanFileName(Workspace& ws, const std::string& fileName) {
   ws.planTitle = std::string(texts::kTitleLoadedPrefix) + fileName;
 }
 
+void SetPlanUnnamed(Workspace& ws) {
+  ws.files.plan = std::string(texts::kNewPlanName);
+  ws.planTitle = std::string(texts::kTitleNewPrefix) + std::string(texts::kNewPlanName);
+}
+
 void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName) {
   ws.planStream = std::move(stream);
   ApplyRecordsToPlan(ws.planStream, ws.plan, ws.gameCount);
@@ -44,8 +49,7 @@ Outcome NewPlan(Workspace& ws) {
   ws.plan = DefaultTipPlan();
   ws.planStream.clear();
   ResizePlanStream(ws.planStream, ws.gameCount);
-  ws.files.plan = std::string(texts::kNewPlanName);
-  ws.planTitle = std::string(texts::kTitleNewPrefix) + std::string(texts::kNewPlanName);
+  SetPlanUnnamed(ws);
   ws.modified = true;
   return Outcome::Of(Touched::Everything);
 }

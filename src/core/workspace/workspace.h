@@ -61,6 +61,9 @@ struct Workspace {
 // The tip plan file name, and the title that shows it ("RIZIVUR: " + name).
 void SetPlanFileName(Workspace& ws, const std::string& fileName);
 
+// The plan counts as never stored: name "NEU", title "RIZIVUR NEU".
+void SetPlanUnnamed(Workspace& ws);
+
 // Applies a loaded tip plan stream: game count, slots, title.
 void ApplyLoadedPlan(Workspace& ws, TipPlanStream stream, const std::string& fileName);
 

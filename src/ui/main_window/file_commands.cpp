@@ -50,7 +50,7 @@ void FileCommands::OpenPlanSet() {
   if (!name) return;
   const std::string path = name->toStdString();
   session_.Run(window_, [&path](Workspace& ws) {
-    Outcome outcome = sorvanta::OpenPlanSet(ws, path);
+    Outcome outcome = sorvanta::OpenPlanSet(ws, path, MissingOddsFile::Create);
     FitSignChangeToGames(ws);
     return outcome;
   });

@@ -8,6 +8,8 @@
 #include "core/files/coupon_settings.h"
 #include "core/files/plan_set_format.h"
 #include "core/filters/group_lists.h"
+#include "core/workspace/filter_commands.h"
+#include "core/workspace/plan_commands.h"
 #include "core/workspace/workspace.h"
 #include "tests/core/files/random_settings.h"
 #include "tests/test_support.h"
@@ -227,8 +229,11 @@ TEST(OpenPlanSet, MissingOddsFileIsCreatedEmptyAndPercentFiltersStayReset) {
   Workspace saved = UsedWorkspace();
   ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
   std::filesystem::remove(dir.File("w.blD"));
+  Workspace reader;
+  ASSERT_TRUE(OpenPlanSet(reader, dir.File("w.TTD")));  // a command that only reads
+  EXPECT_FALSE(std::filesystem::exists(dir.File("w.blD")));
   Workspace ws;
-  ASSERT_TRUE(OpenPlanSet(ws, dir.File("w.TTD")));
+  ASSERT_TRUE(OpenPlanSet(ws, dir.File("w.TTD"), MissingOddsFile::Create));
   EXPECT_TRUE(std::filesystem::exists(dir.File("w.blD")));
   EXPECT_EQ(ReadAll(dir.File("w.blD")).size(), 0u);
   for (const auto& p : ws.filters.percent) {
@@ -236,6 +241,43 @@ TEST(OpenPlanSet, MissingOddsFileIsCreatedEmptyAndPercentFiltersStayReset) {
     EXPECT_EQ(p.upper, 100.0);
   }
   EXPECT_EQ(ws.filters.globalPercentMinimum, 0);
+}
+
+// A set read only in part is never written back under its name unasked: saving asks for a
+// name, and the files that were not read keep their contents.
+TEST(OpenPlanSet, APartlyReadSetCountsAsUnnamed) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  auto tbd = ReadAll(dir.File("w.TbD"));
+  tbd.resize(tbd.size() - 1);
+  WriteAll(dir.File("w.TbD"), tbd);
+  const auto seq = ReadAll(dir.File("w.seq"));
+
+  Workspace ws;
+  EXPECT_FALSE(OpenPlanSet(ws, dir.File("w.TTD")));
+  EXPECT_TRUE(PlanNeedsName(ws));
+  EXPECT_EQ(ws.planTitle, "RIZIVUR NEU");
+  EXPECT_TRUE(PlanSetChanged(ws));  // closing offers to save under a new name
+  EXPECT_EQ(ReadAll(dir.File("w.seq")), seq);
+
+  // A name that is no plan set's name changes nothing at all.
+  Workspace named;
+  const std::string before = named.files.plan;
+  EXPECT_FALSE(OpenPlanSet(named, dir.File("ohne_endung")));
+  EXPECT_EQ(named.files.plan, before);
+}
+
+TEST(OpenPlanSet, AGroupFileFarTooLargeIsDamage) {
+  TempDir dir;
+  Workspace saved = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("w.TTD")));
+  std::filesystem::resize_file(dir.File("w.seq"), (std::size_t{16} << 20) + 1);
+  Workspace ws;
+  const Status s = OpenPlanSet(ws, dir.File("w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("w.seq"), std::string::npos);
+  EXPECT_NE(s.message().text.find("16 MB"), std::string::npos);
 }
 
 TEST(OpenPlanSet, RejectsBadPlanFiles) {
@@ -340,10 +382,62 @@ TEST(LoadStartupFiles, AppliesTheWorkFilesInOrder) {
   EXPECT_NE(s.message().text.find("AKTUELLEWOCHE.TTD"), std::string::npos);
   EXPECT_EQ(noPlan.gameCount, 11);
   EXPECT_EQ(noPlan.plan, DefaultTipPlan());
+  EXPECT_TRUE(PlanNeedsName(noPlan));  // "speichern" must not write an empty plan over it
 
   std::filesystem::remove(dir.File("schein.dat"));
   Workspace noCoupon(dir.Dir());
   EXPECT_FALSE(LoadStartupFiles(noCoupon));
+}
+
+// One damaged work file hides none of the others: a damaged coupon settings file still lets the
+// 13-game work plan and its percent filters be read, and saving writes them back unchanged.
+TEST(LoadStartupFiles, EachWorkFileIsReadOnItsOwn) {
+  TempDir dir;
+  Workspace saved(dir.Dir());
+  NewPlan(saved);
+  ChooseGameCount(saved, 13);
+  SelectTips(saved, 13, {{1, 3}});
+  SetPercentActive(saved, 2, true);
+  ASSERT_TRUE(SavePlanSetAs(saved, dir.File("AKTUELLEWOCHE.TTD")));
+  WriteAll(dir.File("schein.dat"), {1, 2, 3});
+
+  Workspace ws(dir.Dir());
+  const Status s = LoadStartupFiles(ws);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("schein.dat"), std::string::npos);
+  EXPECT_EQ(ws.gameCount, 13);
+  EXPECT_TRUE(ws.filters.percent[1].IsActive());
+  EXPECT_EQ(ws.rowsPerCoupon, 12);
+  ASSERT_TRUE(SavePlanSet(ws));
+  Workspace again(dir.Dir());
+  EXPECT_FALSE(LoadStartupFiles(again));  // schein.dat is still damaged
+  EXPECT_EQ(again.gameCount, 13);
+  EXPECT_EQ(again.plan[12].EntryOf(1).tendency, 3);
+
+  // Damaged plan and damaged odds file: both named in the one message.
+  WriteAll(dir.File("AKTUELLEWOCHE.TTD"), {1, 2, 3});
+  WriteAll(dir.File("aktuelleWoche.bld"), {1, 2, 3});
+  Workspace both(dir.Dir());
+  const Status twice = LoadStartupFiles(both);
+  ASSERT_FALSE(twice);
+  for (const char* name : {"schein.dat", "AKTUELLEWOCHE.TTD", "aktuelleWoche.bld"}) {
+    EXPECT_NE(twice.message().text.find(name), std::string::npos) << name;
+  }
+  EXPECT_TRUE(PlanNeedsName(both));
+}
+
+TEST(CreateDefaultWorkFiles, AFolderOrADamagedFileIsNotReady) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("AKTUELLEWOCHE.TTD"));
+  const Status folder = CreateDefaultWorkFiles(dir.Dir());
+  ASSERT_FALSE(folder);
+  EXPECT_NE(folder.message().text.find("AKTUELLEWOCHE.TTD"), std::string::npos);
+
+  TempDir other;
+  WriteAll(other.File("schein.dat"), {1, 2, 3});
+  const Status damaged = CreateDefaultWorkFiles(other.Dir());
+  ASSERT_FALSE(damaged);
+  EXPECT_NE(damaged.message().text.find("schein.dat"), std::string::npos);
 }
 
 TEST(PlanSetChanged, AsksAfterNeuAndAfterChangesOnly) {

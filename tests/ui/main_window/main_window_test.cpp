@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "core/workspace/plan_commands.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/system_commands.h"
 #include "tests/ui/ui_fixture.h"
@@ -181,6 +182,41 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     answers_->answer = QMessageBox::Yes;
     Trigger(window, "Systemspeichern1");
     QVERIFY(sorvanta::test::ReadAll(dir.File("meintip.prd")).empty());
+  }
+
+  // A set read only in part is never saved over unasked: "speichern" asks for a name and the
+  // files that were not read keep their contents; a damaged coupon settings file hides nothing.
+  void saveAfterAFailedLoadAsksForAName() {
+    TempDir dir;
+    QVERIFY(sorvanta::CreateDefaultWorkFiles(dir.Dir()));
+    {
+      sorvanta::Workspace saved(dir.Dir());
+      sorvanta::NewPlan(saved);
+      sorvanta::ChooseGameCount(saved, 13);
+      QVERIFY(sorvanta::SavePlanSetAs(saved, dir.File("AKTUELLEWOCHE.TTD")));
+      QVERIFY(sorvanta::SavePlanSetAs(saved, dir.File("kurz.TTD")));
+    }
+    sorvanta::test::WriteAll(dir.File("schein.dat"), {1, 2, 3});
+    StartedWindow window(dir, false);
+    QCOMPARE(answers_->shown.size(), std::size_t{1});
+    QVERIFY(answers_->shown[0].text.find("schein.dat") != std::string::npos);
+    QCOMPARE(window.ws().gameCount, 13);  // the work plan was read all the same
+    answers_->shown.clear();
+
+    auto tbd = sorvanta::test::ReadAll(dir.File("kurz.TbD"));
+    tbd.pop_back();
+    sorvanta::test::WriteAll(dir.File("kurz.TbD"), tbd);
+    const auto seq = sorvanta::test::ReadAll(dir.File("kurz.seq"));
+    answers_->files = {QString::fromStdString(dir.File("kurz.TTD"))};
+    Trigger(window, "ffnen1");
+    QCOMPARE(answers_->shown.size(), std::size_t{1});
+    QCOMPARE(Text(window, "StaticText2"), QStringLiteral("RIZIVUR NEU"));
+    answers_->fileRequests.clear();
+    Trigger(window, "Speichern1");  // cancelled in the name dialog
+    QCOMPARE(answers_->fileRequests.size(), std::size_t{1});
+    QVERIFY(answers_->fileRequests[0].save);
+    QCOMPARE(sorvanta::test::ReadAll(dir.File("kurz.seq")), seq);
+    QCOMPARE(sorvanta::test::ReadAll(dir.File("kurz.TbD")), tbd);
   }
 
   void newPlanAndTheClosingQuestion() {
