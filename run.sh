@@ -16,6 +16,8 @@ settings="${XDG_CONFIG_HOME:-$HOME/.config}/Sorvanta/Sorvanta.conf"
 if [ -f "$settings" ] && grep -q '^PATH=' "$settings"; then
   data="$(sed -n 's/^PATH=//p' "$settings" | head -n 1)"
 fi
-"$root/build/release/src/cli/sorvanta-cli" init "$data"
+# A damaged work file is reported here and again by the program, which starts all the same so
+# that the user can open or save another plan.
+"$root/build/release/src/cli/sorvanta-cli" init "$data" || true
 cd "$data"
 exec "$root/build/release/src/ui/sorvanta" "$@"
