@@ -173,6 +173,8 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     Trigger(window, "Systemffnen1");
     QCOMPARE(answers_->shown.size(), std::size_t{1});
     QCOMPARE(answers_->shown[0].text, std::string("Spielezahlen stimmen nicht überein"));
+    QCOMPARE(answers_->shown[0].detail,
+             dir.File("zwoelf.prd") + ": 12 Bytes, kein Vielfaches von 11");  // the box's detail
     QCOMPARE(window.ws().files.system, dir.File("meintip.prd"));
 
     answers_->answer = QMessageBox::No;
