@@ -132,4 +132,40 @@ inline constexpr std::string_view kBadPlanName =
     "Der Dateiname muss mit einem Punkt und einer dreistelligen Endung schließen (z. B. "
     "woche.TTD).";
 
+// Why a file operation failed; each stands behind the file name as a sentence of its own.
+inline constexpr std::string_view kFolderNotFound = "Der Ordner wurde nicht gefunden.";
+inline constexpr std::string_view kReasonAccessDenied = "Zugriff verweigert.";
+inline constexpr std::string_view kReasonDiskFull = "Kein Platz mehr auf dem Datenträger.";
+inline constexpr std::string_view kReasonReadOnlyMedium = "Der Datenträger ist schreibgeschützt.";
+inline constexpr std::string_view kReasonIsFolder = "Der Name bezeichnet einen Ordner.";
+inline constexpr std::string_view kReasonNotAFolder = "Ein Teil des Pfades ist kein Ordner.";
+inline constexpr std::string_view kReasonNameTooLong = "Der Dateiname ist zu lang.";
+inline constexpr std::string_view kReasonLinkLoop =
+    "Zu viele symbolische Verknüpfungen im Pfad (vielleicht eine Schleife).";
+inline constexpr std::string_view kReasonTooManyOpenFiles = "Zu viele Dateien sind geöffnet.";
+inline constexpr std::string_view kReasonInputOutput =
+    "Ein-/Ausgabefehler beim Zugriff auf den Datenträger.";
+inline constexpr std::string_view kReasonFileTooLarge = "Die Datei wird zu groß.";
+inline constexpr std::string_view kReasonQuotaExceeded =
+    "Das Speicherkontingent auf dem Datenträger ist erschöpft.";
+inline constexpr std::string_view kReasonNoDevice = "Das Gerät ist nicht verfügbar.";
+inline constexpr std::string_view kReasonFileBeingRun =
+    "Die Datei wird gerade als Programm ausgeführt.";
+inline constexpr std::string_view kReasonBusy = "Die Datei oder das Gerät wird gerade benutzt.";
+inline constexpr std::string_view kReasonInvalid = "Der Dateiname oder der Zugriff ist ungültig.";
+inline constexpr std::string_view kReasonExists = "Eine Datei dieses Namens besteht bereits.";
+inline constexpr std::string_view kReasonOutOfMemory = "Nicht genügend Arbeitsspeicher.";
+inline constexpr std::string_view kReasonTryAgain = "Die Datei ist gerade nicht verfügbar.";
+// The system's own (English) text and number follow in brackets.
+inline constexpr std::string_view kReasonOtherError = "Systemfehler";
+inline constexpr std::string_view kReasonWriteProtected = "Die Datei ist schreibgeschützt.";
+inline constexpr std::string_view kReasonIsDevice =
+    "Der Name bezeichnet ein Gerät, keine gewöhnliche Datei.";
+inline constexpr std::string_view kReasonIsPipe =
+    "Der Name bezeichnet eine Pipe (FIFO), keine gewöhnliche Datei.";
+inline constexpr std::string_view kReasonIsSocket =
+    "Der Name bezeichnet einen Socket, keine gewöhnliche Datei.";
+inline constexpr std::string_view kReasonNotRegular =
+    "Der Name bezeichnet keine gewöhnliche Datei.";
+
 }  // namespace sorvanta::texts
