@@ -10,9 +10,10 @@ namespace sorvanta {
 namespace {
 
 // Every filter command ends so: a change is remembered for the closing question, and the views
-// of the filters redraw.
+// of the filters redraw; a command that changed nothing touched nothing.
 Outcome Edited(Workspace& ws, bool changed) {
-  if (changed) ws.modified = true;
+  if (!changed) return Outcome::Of(Touched::None);
+  ws.modified = true;
   return Outcome::Of(Touched::Filters);
 }
 

@@ -15,8 +15,8 @@ namespace sorvanta {
 struct Workspace;
 
 // The filter commands of the main window and the filter editors. Each applies the editing rule
-// of its filter (see the headers above), sets the modified flag when the settings changed, and
-// reports the filters as touched.
+// of its filter (see the headers above); when the settings changed it sets the modified flag and
+// reports the filters as touched, otherwise it reports nothing touched.
 
 // Blocks of the current filter group.
 Outcome AddBlock(Workspace& ws, const TBlockRecord& edited);

@@ -60,8 +60,7 @@ Outcome ChooseGameCount(Workspace& ws, int gameCount) {
   auto& t = ws.filters.signChange;
   const auto top = static_cast<std::uint8_t>(gameCount - 1);
   t.max1 = top;
-  t.min1 = std::min(t.min1, top);
-  t.min2 = std::min(t.min2, top);
+  FitSignChangeToGames(ws);
   const int oldMin = ws.centralMin;
   const int oldMax = ws.centralMax;
   ws.centralMax = gameCount;

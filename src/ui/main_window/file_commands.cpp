@@ -45,7 +45,6 @@ FileCommands::FileCommands(Session& session, QWidget* window)
 
 // The spin edits of the tip-sign change hold 0..n-1; the opened values are fitted to them.
 void FileCommands::OpenPlanSet() {
-  if (session_.Busy()) return;
   const auto name = Dialogs::AskForFile(window_, PlanOpenRequest());
   if (!name) return;
   const std::string path = name->toStdString();
@@ -57,7 +56,6 @@ void FileCommands::OpenPlanSet() {
 }
 
 bool FileCommands::SavePlanSetAs() {
-  if (session_.Busy()) return false;
   const auto name = Dialogs::AskForFile(window_, PlanSaveRequest());
   if (!name) return false;
   const std::string path = name->toStdString();
@@ -67,7 +65,6 @@ bool FileCommands::SavePlanSetAs() {
 }
 
 bool FileCommands::SavePlanSet() {
-  if (session_.Busy()) return false;
   if (PlanNeedsName(session_.workspace())) return SavePlanSetAs();
   const auto outcome =
       session_.Run(window_, [](Workspace& ws) { return sorvanta::SavePlanSet(ws); });
@@ -75,7 +72,6 @@ bool FileCommands::SavePlanSet() {
 }
 
 void FileCommands::OpenSystem(bool discardFirst) {
-  if (session_.Busy()) return;
   // "System öffnen" discards the system even when the dialog is cancelled.
   if (discardFirst) session_.Run(window_, [](Workspace& ws) { return DiscardSystem(ws); });
   const auto name = Dialogs::AskForFile(window_, SystemOpenRequest());
@@ -86,7 +82,6 @@ void FileCommands::OpenSystem(bool discardFirst) {
 
 // An empty system is written over a file that holds rows only when the user says so.
 void FileCommands::SaveSystem() {
-  if (session_.Busy()) return;
   const Workspace& ws = session_.workspace();
   if (SavingWouldEmptyFile(ws) &&
       MessageBoxes::Ask(window_, AskEmptySystemSave(ws)) != QMessageBox::Yes) {
@@ -96,7 +91,6 @@ void FileCommands::SaveSystem() {
 }
 
 void FileCommands::SaveSystemAs() {
-  if (session_.Busy()) return;
   const auto name = Dialogs::AskForFile(window_, SystemSaveRequest());
   if (!name) return;
   const std::string path = name->toStdString();

@@ -59,6 +59,11 @@ FilterGroupTabs::GroupTab FilterGroupTabs::BuildTab(int g) {
   auto* change = NamedButton("blockanders" + ids, QStringLiteral("Block &ändern"), tab.page);
   auto* remove = NamedButton("blockweg" + ids, QStringLiteral("Block l&öschen"), tab.page);
   auto* removeAll = NamedButton("ABLB" + ids, QStringLiteral("&Alle Blöcke löschen"), tab.page);
+  // Editing the blocks comes with the filter editors; until then these stay disabled.
+  for (QWidget* unwired : {static_cast<QWidget*>(change), static_cast<QWidget*>(remove),
+                           static_cast<QWidget*>(removeAll)}) {
+    unwired->setEnabled(false);
+  }
   layout->addWidget(change, 1, 2, 1, 2);
   layout->addWidget(remove, 1, 4, 1, 2);
   layout->addWidget(removeAll, 1, 6, 1, 2);
@@ -72,8 +77,8 @@ FilterGroupTabs::GroupTab FilterGroupTabs::BuildTab(int g) {
   }
   layout->addWidget(NamedLabel("inSpiel" + ids, QStringLiteral("in Spiel"), tab.page), 2, 4);
   layout->addWidget(NamedSpin("Spielz" + ids, 1, 14, 1, tab.page), 2, 5);
-  tab.hitBlocks = new MinMaxSpins(QStringLiteral("Richtige Blöcke mindestens"), "Grminspin" + ids,
-                                  "Grmaxspin" + ids, tab.page);
+  tab.hitBlocks = new MinMaxSpins({QStringLiteral("Richtige Blöcke mindestens"), "Grminspin"},
+                                  {QStringLiteral("höchstens"), "Grmaxspin"}, g, tab.page);
   layout->addWidget(tab.hitBlocks, 3, 0, 1, 8);
   // The group's bounds of the five percent filters, side by side.
   for (int k = 1; k <= kPercentFilterCount; ++k) {
@@ -91,12 +96,17 @@ FilterGroupTabs::GroupTab FilterGroupTabs::BuildTab(int g) {
     layout->addWidget(tab.lower[index], row, column + 2);
     layout->addWidget(tab.upper[index], row, column + 3);
   }
-  tab.hitPercent = new MinMaxSpins(g == 1 ? QStringLiteral("Richtige Prozentfilter mindestens")
-                                          : QStringLiteral("Richtige Prozenfilter mindestens"),
-                                   "Prozminspin" + ids, "Prozmaxspin" + ids, tab.page);
+  // The later tabs' captions read "Prozenfilter".
+  const QString percentWord =
+      g == 1 ? QStringLiteral("Prozentfilter") : QStringLiteral("Prozenfilter");
+  tab.hitPercent = new MinMaxSpins(
+      {QStringLiteral("Richtige %1 mindestens").arg(percentWord), QStringLiteral("Prozmin")},
+      {QStringLiteral("Richtige %1 höchstens").arg(percentWord), QStringLiteral("Prozmax")}, g,
+      tab.page);
   layout->addWidget(tab.hitPercent, 7, 0, 1, 8);
   tab.orLink = Named(new QCheckBox(QStringLiteral("oder nächste Filtergruppe"), tab.page),
                      "Filtergroderb" + ids);
+  tab.orLink->setEnabled(false);
   layout->addWidget(tab.orLink, 8, 0, 1, 6);
   return tab;
 }

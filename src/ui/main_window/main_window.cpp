@@ -202,8 +202,7 @@ void MainWindow::Redraw(Touched what) {
 }
 
 void MainWindow::NewPlan() {
-  session_->Run(this, [](Workspace& ws) { return sorvanta::NewPlan(ws); });
-  editor_->Open();
+  if (session_->Run(this, [](Workspace& ws) { return sorvanta::NewPlan(ws); })) editor_->Open();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -128,7 +128,7 @@ void RowGridPanel::ShowRows() {
 // offers printing into a PDF file.
 void RowGridPanel::Print() {
   const Workspace& ws = session_.workspace();
-  if (session_.Busy() || ws.system.Empty()) return;
+  if (ws.system.Empty()) return;
   CouponLayout layout;
   if (Status s = LayOutCoupons(ws.system, ws.gameCount, ws.rowsPerCoupon, layout); !s) {
     MessageBoxes::Show(this, s.message());

@@ -50,21 +50,23 @@ SequenceTabs::SequenceTab SequenceTabs::BuildTab(int s) {
                   s == 1 ? QStringLiteral("Neue Sequenz") : QStringLiteral("&Neue Sequenz"),
                   tab.page),
       1, 0);
-  layout->addWidget(
-      NamedButton("Seqandersb" + ids,
-                  s == 1 ? QStringLiteral("Sequenz ändern") : QStringLiteral("Sequnz ändern"),
-                  tab.page),
-      1, 1);
-  layout->addWidget(
-      NamedButton("Seqlb" + ids,
-                  s == 1 ? QStringLiteral("Seuenz löschen") : QStringLiteral("Sequenz löschen"),
-                  tab.page),
-      1, 2);
-  tab.hits = new MinMaxSpins(QStringLiteral("Richtige Sequenzen mindestens"), "seqspedmin" + ids,
-                             "seqspedmax" + ids, tab.page);
+  auto* change = NamedButton(
+      "Seqandersb" + ids,
+      s == 1 ? QStringLiteral("Sequenz ändern") : QStringLiteral("Sequnz ändern"), tab.page);
+  auto* remove = NamedButton(
+      "Seqlb" + ids, s == 1 ? QStringLiteral("Seuenz löschen") : QStringLiteral("Sequenz löschen"),
+      tab.page);
+  // Editing the sequences comes with the sequence editor; until then these stay disabled.
+  change->setEnabled(false);
+  remove->setEnabled(false);
+  layout->addWidget(change, 1, 1);
+  layout->addWidget(remove, 1, 2);
+  tab.hits = new MinMaxSpins({QStringLiteral("Richtige Sequenzen mindestens"), "seqspedmin"},
+                             {QStringLiteral("höchstens"), "seqspedmax"}, s, tab.page);
   layout->addWidget(tab.hits, 2, 0, 1, 4);
   tab.orLink = Named(new QCheckBox(QStringLiteral(" oder nächste Sequenzgruppe"), tab.page),
                      "Seqgrupoderbox" + ids);
+  tab.orLink->setEnabled(false);  // wired with the sequence editor
   layout->addWidget(tab.orLink, 3, 0, 1, 3);
   return tab;
 }

@@ -7,16 +7,16 @@
 
 namespace sorvanta::ui {
 
-MinMaxSpins::MinMaxSpins(const QString& caption, const QString& minName, const QString& maxName,
-                         QWidget* parent)
+MinMaxSpins::MinMaxSpins(const Side& minimum, const Side& maximum, int group, QWidget* parent)
     : QWidget(parent) {
+  const QString ids = QString::number(group);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(NamedLabel(minName + QStringLiteral("Label"), caption, this));
-  min_ = NamedSpin(minName, 0, 0, 0, this);
+  line->addWidget(NamedLabel(minimum.stem + QStringLiteral("Label") + ids, minimum.caption, this));
+  min_ = NamedSpin(minimum.stem + ids, 0, 0, 0, this);
   line->addWidget(min_);
-  line->addWidget(NamedLabel(maxName + QStringLiteral("Label"), QStringLiteral("höchstens"), this));
-  max_ = NamedSpin(maxName, 0, 0, 0, this);
+  line->addWidget(NamedLabel(maximum.stem + QStringLiteral("Label") + ids, maximum.caption, this));
+  max_ = NamedSpin(maximum.stem + ids, 0, 0, 0, this);
   line->addWidget(max_);
   line->addStretch();
   connect(min_, &QSpinBox::valueChanged, this, &MinMaxSpins::MinimumChanged);

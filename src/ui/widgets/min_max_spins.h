@@ -7,14 +7,18 @@ class QSpinBox;
 
 namespace sorvanta::ui {
 
-// "<caption> [min] höchstens [max]": the bounds of a group tab (blocks, percent filters,
-// sequences that must hold). The spin edits are named stem + "min"/"max" as their window says.
+// "<caption> [min] <caption> [max]": the bounds of a group tab (blocks, percent filters,
+// sequences that must hold). The spin edits are named stem + group number as their window says
+// ("Grminspin1"), their labels stem + "Label" + group number.
 class MinMaxSpins : public QWidget {
   Q_OBJECT
 
  public:
-  MinMaxSpins(const QString& caption, const QString& minName, const QString& maxName,
-              QWidget* parent);
+  struct Side {
+    QString caption;
+    QString stem;
+  };
+  MinMaxSpins(const Side& minimum, const Side& maximum, int group, QWidget* parent);
 
   QSpinBox* Minimum() const { return min_; }
   QSpinBox* Maximum() const { return max_; }

@@ -12,6 +12,9 @@
 namespace sorvanta {
 namespace {
 
+// The command changed the filter settings (and so set the modified flag).
+bool Changed(const Outcome& outcome) { return Concerns(outcome.touched, Touched::Filters); }
+
 TBlockRecord Block(std::uint8_t orLink = 0, std::uint8_t active = 1) {
   TBlockRecord block = ResetBlockBuffer(11);
   block.orLink = orLink;
@@ -76,7 +79,7 @@ TEST(BlockCommands, NewBlocksRaiseTheBoundsAndALinkIsClampedByTheRebuild) {
   EXPECT_TRUE(ws.modified);
 
   TBlockRecord linked = Block(1);
-  ASSERT_TRUE(ChangeBlock(ws, 0, linked));
+  ASSERT_TRUE(Changed(ChangeBlock(ws, 0, linked)));
   EXPECT_EQ(HitBlocks(ws), (Bounds{2, 2}));
   EXPECT_EQ(HitBlockLimit(CurrentGroup(ws.filters)), 2);
 
@@ -95,7 +98,7 @@ TEST(BlockCommands, ChangeKeepsTheActiveByteAndTheMarksOfUnusedGames) {
   TBlockRecord edited = Block(0, 1);
   edited.SetMark(4, 0, true);
   edited.minHits = 1;
-  ASSERT_TRUE(ChangeBlock(ws, 0, edited));
+  ASSERT_TRUE(Changed(ChangeBlock(ws, 0, edited)));
   const TBlockRecord& now = group.blocks[0];
   EXPECT_EQ(now.active, 0);
   EXPECT_TRUE(now.Marked(13, 2));
@@ -104,7 +107,7 @@ TEST(BlockCommands, ChangeKeepsTheActiveByteAndTheMarksOfUnusedGames) {
   EXPECT_TRUE(ws.modified);
 
   ws.modified = false;
-  EXPECT_FALSE(ChangeBlock(ws.filters, ws.gameCount, 1, edited));
+  EXPECT_FALSE(Changed(ChangeBlock(ws, 1, edited)));
   EXPECT_FALSE(ws.modified);
 }
 
@@ -115,13 +118,13 @@ TEST(BlockCommands, DeletingOnlyClamps) {
   group.minHitBlocks = 1;
   group.maxHitBlocks = 3;
   ws.modified = false;
-  ASSERT_TRUE(DeleteBlock(ws, 2));
+  ASSERT_TRUE(Changed(DeleteBlock(ws, 2)));
   EXPECT_EQ(HitBlocks(ws), (Bounds{1, 2}));
   EXPECT_TRUE(ws.modified);
-  EXPECT_FALSE(DeleteBlock(ws.filters, 2));
+  EXPECT_FALSE(Changed(DeleteBlock(ws, 2)));
 
   group.blocks[0].SetMark(1, 1, true);
-  ASSERT_TRUE(DeleteBlock(ws, 0));  // later blocks move up
+  ASSERT_TRUE(Changed(DeleteBlock(ws, 0)));  // later blocks move up
   ASSERT_EQ(group.blocks.size(), 1u);
   EXPECT_FALSE(group.blocks[0].Marked(1, 1));
 
@@ -168,24 +171,24 @@ TEST(BlockCommands, TipButtonsActOnOneGameOfEveryBlock) {
   group.blocks[0].SetMark(5, 2, true);
   group.blocks[0].SetMark(6, 1, true);
 
-  ASSERT_TRUE(MarkTipInAllBlocks(ws, 5, 1));
+  ASSERT_TRUE(Changed(MarkTipInAllBlocks(ws, 5, 1)));
   EXPECT_TRUE(ws.modified);
   for (const auto& block : group.blocks) EXPECT_TRUE(block.Marked(5, 1));
   EXPECT_TRUE(group.blocks[0].Marked(5, 0));
 
-  ASSERT_TRUE(ClearGameInAllBlocks(ws, 5));
+  ASSERT_TRUE(Changed(ClearGameInAllBlocks(ws, 5)));
   for (const auto& block : group.blocks) {
     for (TipSign t = 0; t < 3; ++t) EXPECT_FALSE(block.Marked(5, t));
   }
   EXPECT_TRUE(group.blocks[0].Marked(6, 1));
 
-  ASSERT_TRUE(MarkTipInAllBlocks(ws, 14, 2));
+  ASSERT_TRUE(Changed(MarkTipInAllBlocks(ws, 14, 2)));
   const auto before = group.blocks;
   ws.modified = false;
-  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 0, 1));
-  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 15, 1));
-  EXPECT_FALSE(MarkTipInAllBlocks(ws.filters, 3, 3));
-  EXPECT_FALSE(ClearGameInAllBlocks(ws.filters, 15));
+  EXPECT_FALSE(Changed(MarkTipInAllBlocks(ws, 0, 1)));
+  EXPECT_FALSE(Changed(MarkTipInAllBlocks(ws, 15, 1)));
+  EXPECT_FALSE(Changed(MarkTipInAllBlocks(ws, 3, 3)));
+  EXPECT_FALSE(Changed(ClearGameInAllBlocks(ws, 15)));
   EXPECT_EQ(group.blocks, before);
   EXPECT_FALSE(ws.modified);
 }
@@ -231,7 +234,7 @@ TEST(BlockCommands, TransferAppendsTheSourceBlocksAndCopiesItsBounds) {
   AddFilterGroup(ws.filters);
   ws.filters.groups[2].blocks = {Block(1)};  // the target's own linked block: limit stays 3
 
-  ASSERT_TRUE(TransferFilterGroup(ws, 0));
+  ASSERT_TRUE(Changed(TransferFilterGroup(ws, 0)));
   const TTippfiltertyp& target = ws.filters.groups[2];
   ASSERT_EQ(target.blocks.size(), 4u);
   EXPECT_TRUE(target.blocks[1].Marked(1, 1));
@@ -240,7 +243,7 @@ TEST(BlockCommands, TransferAppendsTheSourceBlocksAndCopiesItsBounds) {
   EXPECT_EQ(target.percentBounds, ws.filters.groups[0].percentBounds);
   EXPECT_EQ(target.orLink, 0);
   EXPECT_EQ(target.blocksOn, 1);
-  EXPECT_FALSE(TransferFilterGroup(ws.filters, 3));
+  EXPECT_FALSE(Changed(TransferFilterGroup(ws, 3)));
 }
 
 TEST(BlockCommands, TransferOfAGroupOntoItselfDoublesItsBlocksOnce) {
@@ -250,7 +253,7 @@ TEST(BlockCommands, TransferOfAGroupOntoItselfDoublesItsBlocksOnce) {
   group.blocks[1].SetMark(3, 0, true);
   group.minHitBlocks = 1;
   group.maxHitBlocks = 2;
-  ASSERT_TRUE(TransferFilterGroup(ws, 0));
+  ASSERT_TRUE(Changed(TransferFilterGroup(ws, 0)));
   ASSERT_EQ(group.blocks.size(), 4u);
   EXPECT_EQ(group.blocks[2], group.blocks[0]);
   EXPECT_EQ(group.blocks[3], group.blocks[1]);

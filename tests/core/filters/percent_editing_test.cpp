@@ -10,6 +10,9 @@
 namespace sorvanta {
 namespace {
 
+// The command changed the filter settings (and so set the modified flag).
+bool Changed(const Outcome& outcome) { return Concerns(outcome.touched, Touched::Filters); }
+
 ValueGrid Lines(int games, const GridLine& line) {
   return ValueGrid(static_cast<std::size_t>(games), line);
 }
@@ -123,13 +126,13 @@ TEST(PercentEditor, CopyingARecordBringsItsFlagsAndTheCountAlong) {
   ws.filters.percent[1].active = 1;
   ws.filters.percent[1].Value(3, 0) = 7.0;
   ws.filters.percent[1].upper = 70.0;
-  ASSERT_TRUE(CopyPercentRecord(ws, 2, 3));
+  ASSERT_TRUE(Changed(CopyPercentRecord(ws, 2, 3)));
   EXPECT_EQ(ws.filters.percent[2], ws.filters.percent[1]);
   EXPECT_TRUE(ws.modified);
   // The main window shows filter 3 on as it now is, and counts it.
   EXPECT_EQ(ws.filters.globalPercentMinimum, 2);
-  EXPECT_FALSE(CopyPercentRecord(ws.filters, 0, 3));
-  EXPECT_FALSE(CopyPercentRecord(ws.filters, 2, 6));
+  EXPECT_FALSE(Changed(CopyPercentRecord(ws, 0, 3)));
+  EXPECT_FALSE(Changed(CopyPercentRecord(ws, 2, 6)));
 }
 
 RecordEditorFields Fields(int games) {

@@ -10,6 +10,9 @@
 namespace sorvanta {
 namespace {
 
+// The command changed the filter settings (and so set the modified flag).
+bool Changed(const Outcome& outcome) { return Concerns(outcome.touched, Touched::Filters); }
+
 SequenceEditorFields Fields(std::string pattern, bool orLink = false, int min = 0, int max = 9) {
   return {std::move(pattern), min, max, orLink};
 }
@@ -87,16 +90,16 @@ TEST(SequenceEditor, NewSequenceStartsWithTheGameCountLessOneAtMostNine) {
 
 TEST(SequenceCommands, NewSequencesRaiseTheBoundsUnlessLinkedOrEmpty) {
   Workspace ws;
-  ASSERT_TRUE(AddSequence(ws, Fields("1*1", true)));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("1*1", true))));
   EXPECT_EQ(HitSequences(ws), (Bounds{0, 0}));
   EXPECT_TRUE(ws.modified);
-  ASSERT_TRUE(AddSequence(ws, Fields("002")));
-  ASSERT_TRUE(AddSequence(ws, Fields("2")));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("002"))));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("2"))));
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
   EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 2);
 
   ws.modified = false;
-  EXPECT_FALSE(AddSequence(ws.filters, Fields("")));
+  EXPECT_FALSE(Changed(AddSequence(ws, Fields(""))));
   EXPECT_EQ(CurrentSequenceGroup(ws.filters).sequences.size(), 3u);
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
   EXPECT_FALSE(ws.modified);
@@ -104,53 +107,53 @@ TEST(SequenceCommands, NewSequencesRaiseTheBoundsUnlessLinkedOrEmpty) {
 
 TEST(SequenceCommands, ChangeKeepsTheActiveByte) {
   Workspace ws;
-  ASSERT_TRUE(AddSequence(ws, Fields("1111")));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("1111"))));
   TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
   group.sequences[0].active = 0;
-  ASSERT_TRUE(ChangeSequence(ws, 0, Fields("02", false, 1, 3)));
+  ASSERT_TRUE(Changed(ChangeSequence(ws, 0, Fields("02", false, 1, 3))));
   EXPECT_EQ(group.sequences[0].active, 0);
   EXPECT_EQ(SequenceItemText(group.sequences[0]), "02  min.1  max.3");
-  EXPECT_FALSE(ChangeSequence(ws.filters, 0, Fields("")));
-  EXPECT_FALSE(ChangeSequence(ws.filters, 1, Fields("1")));
+  EXPECT_FALSE(Changed(ChangeSequence(ws, 0, Fields(""))));
+  EXPECT_FALSE(Changed(ChangeSequence(ws, 1, Fields("1"))));
   EXPECT_EQ(SequenceItemText(group.sequences[0]), "02  min.1  max.3");
 }
 
 TEST(SequenceCommands, TheTabsDeleteLowersTheBoundsOfACountedSequenceOnly) {
   Workspace ws;
-  for (const char* p : {"1", "0", "2"}) ASSERT_TRUE(AddSequence(ws, Fields(p)));
-  ASSERT_TRUE(AddSequence(ws, Fields("11", true)));
+  for (const char* p : {"1", "0", "2"}) ASSERT_TRUE(Changed(AddSequence(ws, Fields(p))));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("11", true))));
   EXPECT_EQ(HitSequences(ws), (Bounds{3, 3}));
 
-  ASSERT_TRUE(DeleteSequence(ws, 3));  // linked
+  ASSERT_TRUE(Changed(DeleteSequence(ws, 3)));  // linked
   EXPECT_EQ(HitSequences(ws), (Bounds{3, 3}));
   SetSequenceActive(ws, 0, false);
   EXPECT_EQ(HitSequenceLimit(CurrentSequenceGroup(ws.filters)), 2);
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
   // The unchecked one gave its share back already; deleting it must not take a second one.
-  ASSERT_TRUE(DeleteSequence(ws, 0));
+  ASSERT_TRUE(Changed(DeleteSequence(ws, 0)));
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
-  ASSERT_TRUE(DeleteSequence(ws, 0));
+  ASSERT_TRUE(Changed(DeleteSequence(ws, 0)));
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 1}));
   EXPECT_EQ(SequenceItemText(CurrentSequenceGroup(ws.filters).sequences[0]), "2  min.0  max.9");
-  EXPECT_FALSE(DeleteSequence(ws.filters, 1));
+  EXPECT_FALSE(Changed(DeleteSequence(ws, 1)));
 }
 
 TEST(SequenceCommands, TheEditorsDeleteOnlyClamps) {
   Workspace ws;
-  for (const char* p : {"1", "0", "2"}) ASSERT_TRUE(AddSequence(ws, Fields(p)));
+  for (const char* p : {"1", "0", "2"}) ASSERT_TRUE(Changed(AddSequence(ws, Fields(p))));
   TSeqgruptyp& group = CurrentSequenceGroup(ws.filters);
   group.minHitSequences = 1;
-  ASSERT_TRUE(DeleteEditedSequence(ws, 1));
+  ASSERT_TRUE(Changed(DeleteEditedSequence(ws, 1)));
   EXPECT_EQ(HitSequences(ws), (Bounds{1, 2}));
   EXPECT_EQ(SequenceItemText(group.sequences[1]), "2  min.0  max.9");
-  EXPECT_FALSE(DeleteEditedSequence(ws.filters, 2));  // a new sequence: nothing to delete
+  EXPECT_FALSE(Changed(DeleteEditedSequence(ws, 2)));  // a new sequence: nothing to delete
 }
 
 TEST(SequenceCommands, CheckMarks) {
   Workspace ws;
-  ASSERT_TRUE(AddSequence(ws, Fields("1", true)));
-  ASSERT_TRUE(AddSequence(ws, Fields("2")));
-  ASSERT_TRUE(AddSequence(ws, Fields("0")));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("1", true))));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("2"))));
+  ASSERT_TRUE(Changed(AddSequence(ws, Fields("0"))));
   EXPECT_EQ(HitSequences(ws), (Bounds{2, 2}));
 
   SetSequenceActive(ws, 1, false);
@@ -175,7 +178,7 @@ TEST(SequenceCommands, CheckMarks) {
 
 TEST(SequenceTab, SpinValuesAndOrLink) {
   Workspace ws;
-  for (const char* p : {"1", "0"}) ASSERT_TRUE(AddSequence(ws, Fields(p)));
+  for (const char* p : {"1", "0"}) ASSERT_TRUE(Changed(AddSequence(ws, Fields(p))));
   ws.modified = false;
   SetHitSequences(ws, Bound::Minimum, 1);
   SetHitSequences(ws, Bound::Maximum, 7);

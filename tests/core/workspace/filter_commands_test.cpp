@@ -33,11 +33,24 @@ TEST(MainWindowSettings, SignChangeSpinsAreHeldWithinTheGameCount) {
     const TSignChangeSettings& t = ws.filters.signChange;
     const int fields[] = {t.min1, t.max1, t.min2, t.max2};
     EXPECT_EQ(fields[static_cast<int>(c.which)], c.stored) << c.value;
-    EXPECT_TRUE(Concerns(outcome.touched, Touched::Filters));
     // A stored bound lives in the plan set's files: closing must offer to save it.
     const int before[] = {0, c.games - 1, 0, 10};
-    EXPECT_EQ(ws.modified, c.stored != before[static_cast<int>(c.which)]) << c.value;
+    const bool changed = c.stored != before[static_cast<int>(c.which)];
+    EXPECT_EQ(ws.modified, changed) << c.value;
+    EXPECT_EQ(Concerns(outcome.touched, Touched::Filters), changed) << c.value;
   }
+}
+
+// A smaller game count holds every bound within it, as its spin edits do.
+TEST(MainWindowSettings, AGameCountChangeFitsEverySignChangeBound) {
+  Workspace ws;
+  ChooseGameCount(ws, 14);
+  for (const auto which : {SignChangeBound::Min1, SignChangeBound::Max1, SignChangeBound::Min2,
+                           SignChangeBound::Max2}) {
+    SetSignChangeBound(ws, which, 13);
+  }
+  ChooseGameCount(ws, 11);
+  EXPECT_EQ(ws.filters.signChange, (TSignChangeSettings{10, 10, 10, 10, 0}));
 }
 
 TEST(MainWindowSettings, PercentMinimumIsHeldWithinTheActiveFilters) {

@@ -40,6 +40,15 @@ class ProgressWindowTest : public sorvanta::test::WindowTest {
     progress->SetCount(120);
     QCOMPARE(Find<QLabel>(progress, "Label3")->text(), QStringLiteral("120"));
     QCOMPARE(progress->geometry(), window.geometry());
+
+    // What a computation reports reaches the window once events are served again.
+    sorvanta::ui::WindowProgress reports(*progress);
+    reports.Report(40);
+    reports.Advance(750, 1000);
+    QTest::qWait(60);
+    QVERIFY(!reports.ShouldAbort());
+    QCOMPARE(bar->value(), bar->maximum() * 3 / 4);
+    QCOMPARE(Find<QLabel>(progress, "Label3")->text(), QStringLiteral("40"));
     progress->End();
   }
 

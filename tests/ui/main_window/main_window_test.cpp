@@ -140,8 +140,10 @@ class MainWindowTest : public sorvanta::test::WindowTest {
                                        std::pair{"Reihenz4", 6}, std::pair{"reihenz2", 10}}) {
       Trigger(window, action);
       QCOMPARE(window.ws().rowsPerCoupon, rows);
-      const int visible = grid->viewport()->width() / grid->columnWidth(0);
-      QCOMPARE(visible, rows);
+      // The last row of the coupon shows whole, and nothing of the next.
+      const int width = grid->viewport()->width();
+      QCOMPARE(grid->columnAt(width - 1), rows - 1);
+      QVERIFY(grid->columnViewportPosition(rows - 1) + grid->columnWidth(rows - 1) <= width);
     }
     grid->horizontalScrollBar()->setValue(12);
     QCOMPARE(Text(window, "Label7"), QStringLiteral("Reihe: 13"));
