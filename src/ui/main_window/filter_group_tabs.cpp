@@ -19,8 +19,8 @@
 
 namespace sorvanta::ui {
 
-FilterGroupTabs::FilterGroupTabs(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+FilterGroupTabs::FilterGroupTabs(Session& session, const FilterWindows& windows, QWidget* parent)
+    : QWidget(parent), session_(session), windows_(windows) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new QHBoxLayout();

@@ -6,6 +6,7 @@
 
 #include "core/filters/records.h"
 #include "core/workspace/outcome.h"
+#include "ui/filters/filter_windows.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -23,7 +24,7 @@ class FilterGroupTabs : public QWidget {
   Q_OBJECT
 
  public:
-  FilterGroupTabs(Session& session, QWidget* parent);
+  FilterGroupTabs(Session& session, const FilterWindows& windows, QWidget* parent);
 
  private:
   // The controls of one group's tab.
@@ -42,6 +43,7 @@ class FilterGroupTabs : public QWidget {
   void ShowGroup(const GroupTab& tab, const TTippfiltertyp& group, int gameCount);
 
   Session& session_;
+  const FilterWindows& windows_;
   QTabWidget* tabs_;
   std::vector<GroupTab> groups_;
 };

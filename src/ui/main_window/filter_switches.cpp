@@ -23,8 +23,8 @@ void ShowValue(QSpinBox* spin, int maximum, int value) {
 
 }  // namespace
 
-FilterSwitches::FilterSwitches(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+FilterSwitches::FilterSwitches(Session& session, const FilterWindows& windows, QWidget* parent)
+    : QWidget(parent), session_(session), windows_(windows) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildSignChange(), 0, 0);

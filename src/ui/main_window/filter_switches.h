@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/workspace/outcome.h"
+#include "ui/filters/filter_windows.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +20,7 @@ class FilterSwitches : public QWidget {
   Q_OBJECT
 
  public:
-  FilterSwitches(Session& session, QWidget* parent);
+  FilterSwitches(Session& session, const FilterWindows& windows, QWidget* parent);
 
  private:
   QWidget* BuildSignChange();
@@ -28,6 +29,7 @@ class FilterSwitches : public QWidget {
   void Redraw(Touched what);
 
   Session& session_;
+  const FilterWindows& windows_;
   std::array<QSpinBox*, 4> signChange_{};
   QCheckBox* oder_ = nullptr;
   QCheckBox* central_ = nullptr;

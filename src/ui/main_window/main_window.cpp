@@ -20,6 +20,7 @@
 #include "ui/app/progress_window.h"
 #include "ui/app/session.h"
 #include "ui/app/window_image.h"
+#include "ui/filters/filter_display.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/filter_group_tabs.h"
 #include "ui/main_window/filter_switches.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const std::string& dataDir, QWidget* parent)
   session_->SetProgressWindow(progress_);
   help_ = new HelpWindow(this);
   files_ = new FileCommands(*session_, this);
+  filters_ = CreateFilterWindows(*session_, this);
   BuildMenu();
   BuildPanels();
   connect(session_, &Session::Changed, this, &MainWindow::Redraw);
@@ -116,6 +118,8 @@ void MainWindow::BuildViewMenu() {
   Separator(view, "N3");
   filterDisplay_ = MenuEntry(view, "Filteranzeige1", QStringLiteral("Filteranzeige"));
   filterDisplay_->setCheckable(true);
+  connect(filterDisplay_, &QAction::toggled, this,
+          [this](bool shown) { filters_.display->SetShown(shown); });
   Separator(view, "N1");
   auto* coupons = new QActionGroup(this);
   const char* names[] = {"reihenz1", "reihenz2", "reihenz3", "Reihenz4"};
@@ -169,9 +173,9 @@ void MainWindow::BuildPanels() {
   leftLayout->addWidget(new RowGridPanel(*session_, left), 1);
   auto* right = new QWidget();
   auto* rightLayout = new QGridLayout(right);
-  rightLayout->addWidget(new FilterGroupTabs(*session_, right), 0, 0, 1, 2);
-  rightLayout->addWidget(new SequenceTabs(*session_, right), 1, 0, Qt::AlignTop);
-  rightLayout->addWidget(new FilterSwitches(*session_, right), 1, 1, Qt::AlignTop);
+  rightLayout->addWidget(new FilterGroupTabs(*session_, filters_, right), 0, 0, 1, 2);
+  rightLayout->addWidget(new SequenceTabs(*session_, filters_, right), 1, 0, Qt::AlignTop);
+  rightLayout->addWidget(new FilterSwitches(*session_, filters_, right), 1, 1, Qt::AlignTop);
   rightLayout->setRowStretch(2, 1);
 
   auto* central = new QWidget(this);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/workspace/outcome.h"
+#include "ui/filters/filter_windows.h"
 
 class QAction;
 
@@ -29,6 +30,7 @@ class MainWindow : public QMainWindow {
   TipPlanEditor* tipPlanEditor() { return editor_; }
   ProgressWindow* progressWindow() { return progress_; }
   HelpWindow* helpWindow() { return help_; }
+  const FilterWindows& filterWindows() const { return filters_; }
 
   // The show step: coupon settings, work tip plan, odds and percent file; a failure is shown
   // in a message box and the window stays usable.
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow {
   ProgressWindow* progress_;
   HelpWindow* help_;
   FileCommands* files_;
+  FilterWindows filters_;
   std::array<QAction*, 4> rowsPerCoupon_{};
   QAction* filterDisplay_ = nullptr;
 };

@@ -18,7 +18,8 @@
 
 namespace sorvanta::ui {
 
-SequenceTabs::SequenceTabs(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+SequenceTabs::SequenceTabs(Session& session, const FilterWindows& windows, QWidget* parent)
+    : QWidget(parent), session_(session), windows_(windows) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new QHBoxLayout();

@@ -5,6 +5,7 @@
 
 #include "core/filters/records.h"
 #include "core/workspace/outcome.h"
+#include "ui/filters/filter_windows.h"
 
 class QCheckBox;
 class QListWidget;
@@ -21,7 +22,7 @@ class SequenceTabs : public QWidget {
   Q_OBJECT
 
  public:
-  SequenceTabs(Session& session, QWidget* parent);
+  SequenceTabs(Session& session, const FilterWindows& windows, QWidget* parent);
 
  private:
   struct SequenceTab {
@@ -37,6 +38,7 @@ class SequenceTabs : public QWidget {
   void ShowGroup(const SequenceTab& tab, const TSeqgruptyp& group);
 
   Session& session_;
+  const FilterWindows& windows_;
   QTabWidget* tabs_;
   std::vector<SequenceTab> groups_;
 };
