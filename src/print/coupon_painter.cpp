@@ -1,6 +1,7 @@
 #include "print/coupon_painter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QPainter>
 #include <QPrinter>
@@ -38,38 +39,53 @@ QFont CouponFont() {
   return font;
 }
 
-void PaintCouponPage(QPainter& painter, const CouponLayout& layout, std::size_t page) {
+void PaintCouponDigits(QPainter& painter, std::span<const PrintedDigit> digits) {
   const QPaintDevice* device = painter.device();
   painter.save();
   painter.scale(device->logicalDpiX() / kUnitsPerInch, device->logicalDpiY() / kUnitsPerInch);
   painter.setFont(CouponFont());
   painter.setPen(Qt::black);
-  // The digits come page by page, so a page is one stretch of the list.
-  const auto onPage = std::ranges::equal_range(layout.digits, page, {}, &PrintedDigit::page);
-  for (const PrintedDigit& digit : onPage) {
+  for (const PrintedDigit& digit : digits) {
     // The point is the top left of the cell; the layout's y runs negative downwards.
     painter.drawText(QPointF(digit.x, -digit.y + kBaseline), QString::fromStdString(digit.text));
   }
   painter.restore();
 }
 
-bool PrintCoupons(QPrinter& printer, const CouponLayout& layout) {
-  if (layout.pageCount == 0) return true;
+void PaintCouponPage(QPainter& painter, const CouponLayout& layout, std::size_t page) {
+  // The digits come page by page, so a page is one stretch of the list.
+  const auto onPage = std::ranges::equal_range(layout.digits, page, {}, &PrintedDigit::page);
+  PaintCouponDigits(painter, {onPage.begin(), onPage.end()});
+}
+
+bool PrintCoupons(QPrinter& printer, CouponPages& pages) {
+  if (pages.PageCount() == 0) return true;
   QPainter painter;
+  std::vector<PrintedDigit> digits;
   if (printer.outputFormat() == QPrinter::PdfFormat) {
     if (!painter.begin(&printer)) return false;
-    for (std::size_t page = 0; page < layout.pageCount; ++page) {
+    for (std::size_t page = 0; page < pages.PageCount(); ++page) {
+      if (!pages.NextPage(digits)) {
+        painter.end();
+        return false;
+      }
       if (page > 0) printer.newPage();
-      PaintCouponPage(painter, layout, page);
+      PaintCouponDigits(painter, digits);
     }
     return painter.end();
   }
-  for (std::size_t page = 0; page < layout.pageCount; ++page) {
+  for (std::size_t page = 0; page < pages.PageCount(); ++page) {
+    if (!pages.NextPage(digits)) return false;
     if (!painter.begin(&printer)) return false;
-    PaintCouponPage(painter, layout, page);
+    PaintCouponDigits(painter, digits);
     if (!painter.end()) return false;
   }
   return true;
+}
+
+bool PrintCoupons(QPrinter& printer, const CouponLayout& layout) {
+  LayoutCouponPages pages(layout);
+  return PrintCoupons(printer, pages);
 }
 
 }  // namespace sorvanta

@@ -1,16 +1,17 @@
 #include "print/coupon_pdf.h"
 
 #include <memory>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "core/files/file_access.h"
 #include "core/texts.h"
 #include "print/coupon_painter.h"
+#include "print/replacement_device.h"
 
 namespace sorvanta {
 
@@ -30,36 +31,44 @@ Status NotWritten(const std::string& path) {
   return Status::Fail(FileErrorMessage(path, texts::kFileNotWritable));
 }
 
+// Paints every page into the device; stops at the first page that cannot be laid out or
+// written, since the file will not be kept anyway.
+Status PaintPages(CouponPages& pages, ReplacementDevice& device, const std::string& path) {
+  QPdfWriter writer(&device);
+  writer.setResolution(254);  // one device unit is a tenth of a millimetre
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setCreator(QStringLiteral("Sorvanta"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return NotWritten(path);
+  std::vector<PrintedDigit> digits;
+  for (std::size_t page = 0; page < pages.PageCount() && !device.Failed(); ++page) {
+    if (Status s = pages.NextPage(digits); !s) {
+      painter.end();
+      return s;
+    }
+    if (page > 0) writer.newPage();
+    PaintCouponDigits(painter, digits);
+  }
+  if (!painter.end()) return NotWritten(path);
+  return Status::Ok();
+}
+
 }  // namespace
 
-Status WriteCouponPdf(const CouponLayout& layout, const std::string& path) {
-  if (layout.pageCount == 0) return Status::Ok();
+Status WriteCouponPdf(CouponPages& pages, const std::string& path) {
+  if (pages.PageCount() == 0) return Status::Ok();
+  ReplacementFile file;
+  if (Status s = ReplacementFile::Open(path, NameMatch::Exact, file); !s) return s;
   const std::unique_ptr<QGuiApplication> application = StartApplicationIfNeeded();
-  // Written under a temporary name in the same folder and renamed when complete.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return NotWritten(path);
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(254);  // one device unit is a tenth of a millimetre
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("Sorvanta"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return NotWritten(path);
-    }
-    for (std::size_t page = 0; page < layout.pageCount; ++page) {
-      if (page > 0) writer.newPage();
-      PaintCouponPage(painter, layout, page);
-    }
-    if (!painter.end()) {
-      file.cancelWriting();
-      return NotWritten(path);
-    }
-  }
-  if (!file.commit()) return NotWritten(path);
-  return Status::Ok();
+  ReplacementDevice device(file, path);
+  if (Status s = PaintPages(pages, device, path); !s) return s;
+  return device.Commit();
+}
+
+Status WriteCouponPdf(const CouponLayout& layout, const std::string& path) {
+  LayoutCouponPages pages(layout);
+  return WriteCouponPdf(pages, path);
 }
 
 }  // namespace sorvanta

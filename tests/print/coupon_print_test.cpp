@@ -7,11 +7,18 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
 #include <string>
 
 #include "core/files/coupon_layout.h"
+#include "core/files/system_file.h"
 #include "print/coupon_painter.h"
 #include "print/coupon_pdf.h"
+#include "print/replacement_device.h"
+#include "tests/print/file_size_limit.h"
 #include "tests/test_support.h"
 
 namespace sorvanta {
@@ -118,6 +125,110 @@ TEST(CouponPrint, PrintingToAPdfFileMakesOneDocument) {
   printer.setOutputFileName(QString::fromStdString(dir.File("printed.pdf")));
   ASSERT_TRUE(PrintCoupons(printer, layout));
   EXPECT_EQ(test::PdfPages(test::ReadAll(dir.File("printed.pdf"))), 3);
+}
+
+// A PDF's bytes without its creation time, the one part that differs from run to run.
+std::string Timeless(const std::vector<std::uint8_t>& pdf) {
+  static const std::regex kDate("D:[0-9]+Z");
+  return std::regex_replace(std::string(pdf.begin(), pdf.end()), kDate, "D:");
+}
+
+TEST(CouponPrint, PagesLaidOutOneByOneMakeTheSamePdf) {
+  struct Case {
+    std::size_t rows;
+    int games;
+    int rowsPerCoupon;
+  };
+  for (const Case& c :
+       {Case{108, 11, 12}, Case{109, 11, 12}, Case{250, 13, 10}, Case{163, 14, 6}}) {
+    const std::string where = std::to_string(c.rows) + " rows of " + std::to_string(c.games);
+    test::TempDir dir;
+    const TipSystem system = Rows(c.rows, c.games);
+    CouponLayout layout;
+    ASSERT_TRUE(LayOutCoupons(system, c.games, c.rowsPerCoupon, layout));
+    ASSERT_TRUE(WriteCouponPdf(layout, dir.File("whole.pdf")));
+    ASSERT_TRUE(WriteSystemFile(dir.File("s.prd"), system));
+    SystemFileCouponPages pages;
+    ASSERT_TRUE(pages.Open(dir.File("s.prd"), c.games, c.rowsPerCoupon));
+    ASSERT_TRUE(WriteCouponPdf(pages, dir.File("paged.pdf")));
+    const auto whole = test::ReadAll(dir.File("whole.pdf"));
+    EXPECT_EQ(test::PdfPages(whole), static_cast<int>(layout.pageCount)) << where;
+    EXPECT_EQ(Timeless(test::ReadAll(dir.File("paged.pdf"))), Timeless(whole)) << where;
+  }
+}
+
+// Writes fail past the limit as on a full disk: at the first block, among the pages, at the
+// last bytes. The old file stays, nothing else is left in the folder.
+TEST(CouponPrint, AFailedWriteKeepsTheOldPdf) {
+  test::TempDir dir;
+  CouponLayout layout;
+  ASSERT_TRUE(LayOutCoupons(Rows(6000, 13), 13, 12, layout));
+  ASSERT_TRUE(WriteCouponPdf(layout, dir.File("c.pdf")));
+  const std::size_t whole = test::ReadAll(dir.File("c.pdf")).size();
+  ASSERT_GT(whole, 3u * 65536);
+  const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
+  test::WriteAll(dir.File("c.pdf"), old);
+  for (const std::size_t room : {std::size_t{100}, whole / 2, whole - 1}) {
+    Status s;
+    {
+      test::ScopedFileSizeLimit limit(room);
+      s = WriteCouponPdf(layout, dir.File("c.pdf"));
+    }
+    ASSERT_FALSE(s) << room;
+    EXPECT_EQ(s.message().text, dir.File("c.pdf") + ": Die Datei wird zu groß.") << room;
+    EXPECT_EQ(test::ReadAll(dir.File("c.pdf")), old) << room;
+    EXPECT_EQ(test::FileNamesIn(dir.Path()), std::vector<std::string>{"c.pdf"}) << room;
+  }
+}
+
+// The page source fails (its file was cut meanwhile): no PDF replaces the old one.
+TEST(CouponPrint, APageThatCannotBeReadKeepsTheOldPdf) {
+  test::TempDir dir;
+  ASSERT_TRUE(WriteSystemFile(dir.File("s.prd"), Rows(300, 11)));
+  SystemFileCouponPages pages;
+  ASSERT_TRUE(pages.Open(dir.File("s.prd"), 11, 12));
+  std::filesystem::resize_file(dir.File("s.prd"), 110 * 11);
+  const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
+  test::WriteAll(dir.File("c.pdf"), old);
+  const Status s = WriteCouponPdf(pages, dir.File("c.pdf"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find(dir.File("s.prd")), std::string::npos) << s.message().text;
+  EXPECT_EQ(test::ReadAll(dir.File("c.pdf")), old);
+  EXPECT_EQ(test::FileNamesIn(dir.Path()), (std::vector<std::string>{"c.pdf", "s.prd"}));
+}
+
+TEST(CouponPrint, TargetsThatAreNoFileAreRefused) {
+  test::TempDir dir;
+  CouponLayout layout;
+  ASSERT_TRUE(LayOutCoupons(Rows(10, 11), 11, 12, layout));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.pdf").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.File("folder.pdf"));
+  for (const char* name : {"pipe.pdf", "folder.pdf"}) {
+    const Status s = WriteCouponPdf(layout, dir.File(name));
+    ASSERT_FALSE(s) << name;
+    EXPECT_EQ(s.message().text.rfind(dir.File(name) + ": ", 0), 0u) << s.message().text;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe.pdf")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder.pdf")));
+}
+
+// Beyond the size Qt's PDF writer can index the device refuses, rather than let a broken file
+// be kept.
+TEST(CouponPrint, TheDeviceRefusesMoreThanItsMostBytes) {
+  test::TempDir dir;
+  ReplacementFile file;
+  ASSERT_TRUE(ReplacementFile::Open(dir.File("c.pdf"), NameMatch::Exact, file));
+  {
+    ReplacementDevice device(file, dir.File("c.pdf"), 10);
+    EXPECT_EQ(device.write("123456", 6), 6);
+    EXPECT_FALSE(device.Failed());
+    EXPECT_EQ(device.write("123456", 6), -1);
+    EXPECT_TRUE(device.Failed());
+    const Status s = device.Commit();
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.message().text, dir.File("c.pdf") + ": Die Datei wird zu groß.");
+  }
+  EXPECT_TRUE(test::FileNamesIn(dir.Path()).empty());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "core/files/coupon_layout.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "core/files/system_file.h"
 #include "tests/system_support.h"
+#include "tests/test_support.h"
 
 namespace sorvanta {
 namespace {
@@ -100,6 +104,93 @@ TEST(CouponLayout, RowsOfAnotherGameCountAreRefused) {
   ASSERT_FALSE(s);
   EXPECT_EQ(s.message().text, "Spielezahlen stimmen nicht überein");
   EXPECT_TRUE(layout.digits.empty());
+}
+
+// Every page in turn, checked to carry its own page number.
+std::vector<PrintedDigit> AllPages(CouponPages& pages) {
+  std::vector<PrintedDigit> all;
+  std::vector<PrintedDigit> page;
+  for (std::size_t p = 0; p < pages.PageCount(); ++p) {
+    EXPECT_TRUE(pages.NextPage(page));
+    EXPECT_FALSE(page.empty()) << "page " << p;
+    for (const auto& d : page) EXPECT_EQ(d.page, p);
+    all.insert(all.end(), page.begin(), page.end());
+  }
+  EXPECT_TRUE(pages.NextPage(page));
+  EXPECT_TRUE(page.empty()) << "a page after the last";
+  return all;
+}
+
+TEST(CouponLayout, PageByPageGivesTheWholeLayout) {
+  struct Case {
+    std::size_t rows;
+    int games;
+    int rowsPerCoupon;
+  };
+  // Empty, one row, a page exactly full, one row over, and several pages with a part page.
+  for (const Case& c :
+       {Case{0, 11, 12}, Case{1, 11, 12}, Case{108, 11, 12}, Case{109, 11, 12}, Case{54, 14, 6},
+        Case{55, 14, 6}, Case{250, 13, 10}, Case{1000, 12, 8}, Case{30, 12, 7}}) {
+    const std::string where = std::to_string(c.rows) + " rows of " + std::to_string(c.games) +
+                              ", " + std::to_string(c.rowsPerCoupon) + " per coupon";
+    const TipSystem system = NumberedRows(c.rows, c.games);
+    CouponLayout whole;
+    ASSERT_TRUE(LayOutCoupons(system, c.games, c.rowsPerCoupon, whole));
+
+    SystemCouponPages fromMemory(system, c.games, c.rowsPerCoupon);
+    EXPECT_EQ(fromMemory.PageCount(), whole.pageCount) << where;
+    EXPECT_EQ(AllPages(fromMemory), whole.digits) << where;
+
+    LayoutCouponPages fromLayout(whole);
+    EXPECT_EQ(AllPages(fromLayout), whole.digits) << where;
+
+    test::TempDir dir;
+    ASSERT_TRUE(WriteSystemFile(dir.File("s.prd"), system));
+    SystemFileCouponPages fromFile;
+    ASSERT_TRUE(fromFile.Open(dir.File("s.prd"), c.games, c.rowsPerCoupon)) << where;
+    EXPECT_EQ(fromFile.RowCount(), c.rows) << where;
+    EXPECT_EQ(fromFile.PageCount(), whole.pageCount) << where;
+    EXPECT_EQ(AllPages(fromFile), whole.digits) << where;
+  }
+}
+
+TEST(CouponLayout, AFileIsRefusedAsTheSystemReaderRefusesIt) {
+  test::TempDir dir;
+  std::vector<std::uint8_t> late(1500000 - 1500000 % 13, 1);
+  late[1200007] = 3;  // in the second piece the check reads
+  std::vector<std::uint8_t> early(26, 2);
+  early[14] = 9;
+  test::WriteAll(dir.File("short.prd"), std::vector<std::uint8_t>(233, 1));
+  test::WriteAll(dir.File("late.prd"), late);
+  test::WriteAll(dir.File("early.prd"), early);
+  std::filesystem::create_directory(dir.File("folder.prd"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.prd").c_str(), 0644), 0);
+  for (const char* name :
+       {"short.prd", "late.prd", "early.prd", "missing.prd", "folder.prd", "pipe.prd"}) {
+    TipSystem ignored;
+    const Status whole = ReadSystemFile(dir.File(name), 13, ignored);
+    ASSERT_FALSE(whole) << name;
+    SystemFileCouponPages pages;
+    const Status paged = pages.Open(dir.File(name), 13, 12);
+    ASSERT_FALSE(paged) << name;
+    EXPECT_EQ(paged.message().text, whole.message().text) << name;
+    EXPECT_EQ(paged.message().detail, whole.message().detail) << name;
+    EXPECT_EQ(pages.PageCount(), 0u) << name;
+  }
+}
+
+TEST(CouponLayout, AFileCutShortWhilePrintingEndsThePages) {
+  test::TempDir dir;
+  ASSERT_TRUE(WriteSystemFile(dir.File("s.prd"), NumberedRows(300, 11)));
+  SystemFileCouponPages pages;
+  ASSERT_TRUE(pages.Open(dir.File("s.prd"), 11, 12));
+  ASSERT_EQ(pages.PageCount(), 3u);
+  std::vector<PrintedDigit> page;
+  ASSERT_TRUE(pages.NextPage(page));
+  std::filesystem::resize_file(dir.File("s.prd"), 150 * 11);
+  const Status s = pages.NextPage(page);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find(dir.File("s.prd")), std::string::npos) << s.message().text;
 }
 
 }  // namespace
