@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/options.h"
 #include "core/filters/row_explain.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/workspace.h"
@@ -10,10 +11,6 @@
 namespace sorvanta::cli {
 
 namespace {
-
-void PrintMessage(std::ostream& err, const Status& status) {
-  err << "sorvanta-cli: " << status.message().text << "\n";
-}
 
 const char* OnOff(bool on) { return on ? "an" : "aus"; }
 
@@ -94,7 +91,7 @@ void PrintHelp(std::ostream& out) {
          "      Vollsystem), N die Reihenanzahl, D die Differenz 2 bis 5. Ohne --seed wählt die\n"
          "      Uhrzeit die Reihen. Gezeigt werden Reihenzahl, Vollsystem und die Tipps, die in\n"
          "      keiner Reihe vorkommen. Strg+C bricht ab wie \"Abbruch\"; die bis dahin\n"
-         "      gefundenen Reihen werden geschrieben.\n"
+         "      gefundenen Reihen werden geschrieben (Rückgabewert 3).\n"
          "  sorvanta-cli filter SET.TTD EIN.prd [--guarantee K | --count N [--seed S]] -o AUS.prd\n"
          "      Wie \"Filtern\": die Reihen von EIN.prd durch die Filter, dann Garantie oder\n"
          "      Reihenanzahl.\n"
@@ -130,43 +127,48 @@ void PrintHelp(std::ostream& out) {
          "  sorvanta-cli raise SET.TTD SYSTEM.prd --target N [--plus-first] [--no-options]\n"
          "                     [--basis K] [--foreign FREMD.prd] -o AUSGABE.prd\n"
          "      \"Hochfahren auf\": fügt die am schlechtesten getroffenen Fälle zu, bis das\n"
-         "      System N Reihen hat. Strg+C bricht ab wie \"Abbruch\".\n"
+         "      System N Reihen hat. Strg+C bricht ab wie \"Abbruch\"; die bis dahin\n"
+         "      zugefügten Reihen werden geschrieben (Rückgabewert 3).\n"
          "  sorvanta-cli print SYSTEM.prd --games N [--rows-per-coupon R] -o SCHEINE.pdf\n"
          "      Druckt das System auf Scheine (R Reihen je Schein, 12 ohne Angabe, neun\n"
          "      Scheine je Seite) in eine PDF-Datei.\n"
          "  sorvanta-cli --help\n"
          "      Zeigt diese Hilfe.\n"
          "\n"
-         "Fehler werden auf der Standardfehlerausgabe gemeldet; der Rückgabewert ist dann\n"
-         "nicht 0 (1 für Datei- und Datenfehler, 2 für falsche Aufrufe).\n";
+         "Mit -o genannte Dateien werden unter genau dem angegebenen Namen geschrieben und\n"
+         "ersetzen die alte Datei erst, wenn sie vollständig sind. \"--\" beendet die\n"
+         "Optionen: was folgt, sind Namen, auch wenn sie mit \"-\" beginnen.\n"
+         "\n"
+         "Fehler werden auf der Standardfehlerausgabe gemeldet, mit der Datei, die sie\n"
+         "betreffen. Rückgabewerte:\n"
+         "  0  erledigt\n"
+         "  1  Datei- oder Datenfehler\n"
+         "  2  falscher Aufruf\n"
+         "  3  abgebrochen (Strg+C), Teilergebnis geschrieben\n";
 }
 
-int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args = NamesOnly(arguments);
   if (args.size() != 1) {
     err << "sorvanta-cli: info erwartet genau einen Dateinamen (SET.TTD)\n";
     return 2;
   }
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, args[0]); !s) {
-    PrintMessage(err, s);
-    return 1;
-  }
+  if (Status s = OpenPlanSet(ws, args[0]); !s) return Failure(err, s, args[0]);
   out << "Tippplan: " << ws.files.plan << "\n";
   PrintPlan(ws, out);
   PrintFilters(ws, out);
   return 0;
 }
 
-int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunExplain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args = NamesOnly(arguments);
   if (args.size() != 2) {
     err << "sorvanta-cli: explain erwartet einen Tippplan (SET.TTD) und eine Reihe\n";
     return 2;
   }
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, args[0]); !s) {
-    PrintMessage(err, s);
-    return 1;
-  }
+  if (Status s = OpenPlanSet(ws, args[0]); !s) return Failure(err, s, args[0]);
   std::vector<std::uint8_t> row;
   for (char c : args[1]) {
     if (c < '0' || c > '2') {
@@ -184,7 +186,8 @@ int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ost
   return 0;
 }
 
-int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunInit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args = NamesOnly(arguments);
   if (args.size() != 1) {
     err << "sorvanta-cli: init erwartet genau einen Ordner\n";
     return 2;
@@ -197,10 +200,7 @@ int RunInit(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 1;
   }
   const std::string dir = DataDirectoryFromSetting(args[0]);
-  if (Status s = CreateDefaultWorkFiles(dir); !s) {
-    PrintMessage(err, s);
-    return 1;
-  }
+  if (Status s = CreateDefaultWorkFiles(dir); !s) return Failure(err, s, dir);
   out << "Arbeitsdateien in " << dir << " sind bereit.\n";
   return 0;
 }

@@ -49,10 +49,11 @@ bool ReadSeed(const Arguments& a, ComputeSettings& settings, std::string& error)
   return true;
 }
 
-void PrintOutcome(const Workspace& ws, const ComputeOutcome& outcome, std::ostream& out) {
+void PrintOutcome(const Workspace& ws, const ComputeOutcome& outcome, bool aborted,
+                  std::ostream& out) {
   out << "Reihen: " << ws.system.Size() << "\n";
   out << ws.StatusLine() << "\n";
-  if (outcome.aborted) out << "Abgebrochen: die bis dahin gefundenen Reihen bleiben.\n";
+  if (aborted) out << "Abgebrochen: die bis dahin gefundenen Reihen bleiben.\n";
   if (!outcome.missing) return;
   out << "Achtung! Diese Tipps des Tippplans kommen in keiner Reihe vor:\n";
   for (std::size_t g = 0; g < outcome.missing->games.size(); ++g) {
@@ -65,19 +66,36 @@ void PrintOutcome(const Workspace& ws, const ComputeOutcome& outcome, std::ostre
   }
 }
 
-int Finish(Workspace& ws, const ComputeOutcome& outcome, const std::string& output,
-           std::ostream& out, std::ostream& err) {
+// The texts about the "--count" value concern no file.
+bool AboutCount(const Message& message) {
+  return message.text == texts::kGivenCountEmpty || message.text == texts::kGivenCountNotDigits ||
+         message.text == texts::kGivenCountTooLarge;
+}
+
+// What the command read and writes, and whether Ctrl+C cut the computation short.
+struct Run {
+  const std::string& set;
+  const std::string& output;
+  bool aborted = false;
+};
+
+int Finish(Workspace& ws, const ComputeOutcome& outcome, const Run& run, std::ostream& out,
+           std::ostream& err) {
   if (outcome.message) {
     // A warning (the given count) leaves the system as it is and is no failure; a refusal is.
     if (outcome.message->icon == MessageIcon::Warning) {
       err << "sorvanta-cli: " << outcome.message->text << "\n";
     } else {
-      return Fail(err, outcome.message->text, 1);
+      PrintFailure(err, *outcome.message, AboutCount(*outcome.message) ? "" : run.set);
+      return kFailed;
     }
   }
-  if (Status s = WriteSystemFile(output, ws.system); !s) return Fail(err, s.message().text, 1);
-  PrintOutcome(ws, outcome, out);
-  return 0;
+  if (Status s = WriteSystemFile(run.output, ws.system, NameMatch::Exact); !s) {
+    return Failure(err, s, run.output);
+  }
+  const bool aborted = run.aborted || outcome.aborted;
+  PrintOutcome(ws, outcome, aborted, out);
+  return aborted ? Aborted(err) : 0;
 }
 
 }  // namespace
@@ -92,9 +110,14 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (a.names.size() != 1 || !a.Has("-o") || !a.Has("--mode")) {
     return Fail(err, "compute erwartet SET.TTD, --mode und -o AUSGABE.prd", 2);
   }
+  const std::string& set = a.names[0];
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Fail(err, s.message().text, 1);
-  if (!ws.FullSystem().complete) return Fail(err, std::string(texts::kPlanIncomplete), 1);
+  if (Status s = OpenPlanSet(ws, set); !s) return Failure(err, s, set);
+  if (!ws.FullSystem().complete) {
+    PrintFailure(err, {std::string(texts::kCaptionProblem), std::string(texts::kPlanIncomplete)},
+                 set);
+    return kFailed;
+  }
 
   const std::string mode = *a.Value("--mode");
   ComputeSettings settings;
@@ -119,7 +142,8 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
     return Fail(
         err, "unbekannter Modus \"" + mode + "\" (guarantee, count, difference, distribution)", 2);
   }
-  return Finish(ws, outcome, *a.Value("-o"), out, err);
+  progress.EndLine();
+  return Finish(ws, outcome, {set, *a.Value("-o"), progress.AbortHeard()}, out, err);
 }
 
 int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -135,8 +159,8 @@ int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, st
     return Fail(err, "--guarantee und --count schließen einander aus", 2);
   }
   Workspace ws;
-  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Fail(err, s.message().text, 1);
-  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Fail(err, s.message().text, 1);
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s, a.names[0]);
+  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s, a.names[1]);
   ComputeSettings settings;
   if (a.Has("--guarantee")) {
     if (!WrongGames(a, ws.gameCount, settings.wrongGames, error)) return Fail(err, error, 2);
@@ -145,7 +169,7 @@ int RunFilterCommand(const std::vector<std::string>& args, std::ostream& out, st
     settings.countText = *a.Value("--count");
     if (!ReadSeed(a, settings, error)) return Fail(err, error, 2);
   }
-  return Finish(ws, RunFilter(ws, settings), *a.Value("-o"), out, err);
+  return Finish(ws, RunFilter(ws, settings), {a.names[0], *a.Value("-o")}, out, err);
 }
 
 }  // namespace sorvanta::cli

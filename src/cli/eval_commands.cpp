@@ -97,17 +97,23 @@ int RunWins(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   Workspace ws;
   ws.gameCount = *games;
   if (const std::string* set = a.Value("--set")) {
-    if (Status s = OpenPlanSet(ws, *set); !s) return Failure(err, s);
-    if (ws.gameCount != *games) return Failure(err, Status::Fail(GameCountMismatchMessage()));
+    if (Status s = OpenPlanSet(ws, *set); !s) return Failure(err, s, *set);
+    if (ws.gameCount != *games) {
+      Message message = GameCountMismatchMessage();
+      message.detail =
+          *set + ": " + std::to_string(ws.gameCount) + " Spiele, --games " + std::to_string(*games);
+      return Failure(err, Status::Fail(message), *set);
+    }
   }
+  const std::string& file = a.names[0];
   TipSystem system;
-  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
+  if (Status s = ReadSystemFile(file, *games, system); !s) return Failure(err, s, file);
 
   WinEvaluation wins;
   if (Status s =
           EvaluateWins(system, *result, *rowsPerCoupon, a.Has("--details"), ws.filters, wins);
       !s) {
-    return Failure(err, s);
+    return Failure(err, s, file);
   }
   out << "Ergebnis:";
   for (std::uint8_t r : *result) out << " " << ResultText(r);
@@ -135,9 +141,11 @@ int RunDistribution(const std::vector<std::string>& args, std::ostream& out, std
   if (!games) return Usage(err, command, "--games muss 11, 12, 13 oder 14 sein");
 
   TipSystem system;
-  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
+  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) {
+    return Failure(err, s, a.names[0]);
+  }
   TipCounts counts;
-  if (Status s = CountTips(system, *games, counts); !s) return Failure(err, s);
+  if (Status s = CountTips(system, *games, counts); !s) return Failure(err, s, a.names[0]);
   auto table = TipCountTable(counts, *games);
   table[0][0] = "Spiel";
   for (const auto& line : table) {
@@ -163,21 +171,16 @@ constexpr EliminateModeOption kEliminateModes[] = {
     {"--rank", true, EliminateMode::Rank},
 };
 
-Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& value) {
+Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& file, int rank) {
   switch (mode) {
     case EliminateMode::Options:
       return EliminateRowsMeetingOptions(ws);
     case EliminateMode::File:
-      return EliminateRowsInFile(ws, value);
+      return EliminateRowsInFile(ws, file);
     case EliminateMode::Rank: {
       // As "Eliminieren ab Rang" with the window's defaults: every case that passes the filters.
-      const auto w = ParseNumber(value, 1, 5);
-      if (!w) {
-        return Status::Fail({std::string(texts::kCaptionProblem),
-                             "--rank erwartet einen Rang von 1 bis 5", MessageIcon::Error});
-      }
       EliminationResult result;
-      return EliminateFromRank(ws, CaseOptions{}, static_cast<int>(*w), result);
+      return EliminateFromRank(ws, CaseOptions{}, rank, result);
     }
   }
   return Status::Ok();
@@ -208,15 +211,29 @@ int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::string* output = a.Value("-o");
   if (output == nullptr) return Usage(err, command, "-o AUSGABE.prd fehlt");
 
-  Workspace ws;
-  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s);
-  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s);
-  const std::size_t before = ws.system.Size();
   const std::string* value = a.Value(chosen->option);
-  if (Status s = Eliminate(ws, chosen->mode, value ? *value : std::string()); !s) {
-    return Failure(err, s);
+  std::optional<int> rank;
+  if (chosen->mode == EliminateMode::Rank) {
+    const auto w = ParseNumber(*value, 1, 5);
+    if (!w) {
+      err << "sorvanta-cli: --rank erwartet einen Rang von 1 bis 5\n";
+      return kFailed;
+    }
+    rank = static_cast<int>(*w);
   }
-  if (Status s = WriteSystemFile(*output, ws.system); !s) return Failure(err, s);
+  Workspace ws;
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s, a.names[0]);
+  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s, a.names[1]);
+  const std::size_t before = ws.system.Size();
+  // Rows of another file are about that file; the options and ranks about the tip plan.
+  const std::string& about = chosen->mode == EliminateMode::File ? *value : a.names[0];
+  if (Status s = Eliminate(ws, chosen->mode, value ? *value : std::string(), rank.value_or(0));
+      !s) {
+    return Failure(err, s, about);
+  }
+  if (Status s = WriteSystemFile(*output, ws.system, NameMatch::Exact); !s) {
+    return Failure(err, s, *output);
+  }
   out << before << " Reihen, " << before - ws.system.Size() << " entfernt, " << ws.system.Size()
       << " übrig: " << *output << "\n";
   return 0;
@@ -236,23 +253,20 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::string* output = a.Value("-o");
   if (output == nullptr) return Usage(err, command, "-o SCHEINE.pdf fehlt");
 
-  TipSystem system;
-  if (Status s = ReadSystemFile(a.names[0], *games, system); !s) return Failure(err, s);
-  CouponLayout layout;
-  if (Status s = LayOutCoupons(system, *games, *rowsPerCoupon, layout); !s) {
-    return Failure(err, s);
-  }
+  const std::string& file = a.names[0];
+  SystemFileCouponPages pages;
+  if (Status s = pages.Open(file, *games, *rowsPerCoupon); !s) return Failure(err, s, file);
   // An empty system prints nothing; no file is better than an empty one.
-  if (layout.pageCount == 0) {
-    err << "sorvanta-cli: " << a.names[0] << ": Das System ist leer; es wird nichts gedruckt.\n";
+  if (pages.PageCount() == 0) {
+    err << "sorvanta-cli: " << file << ": Das System ist leer; es wird nichts gedruckt.\n";
     return kFailed;
   }
 #ifdef SORVANTA_HAVE_PRINT
-  if (Status s = WriteCouponPdf(layout, *output); !s) return Failure(err, s);
-  const std::size_t coupons = (system.Size() + static_cast<std::size_t>(*rowsPerCoupon) - 1) /
-                              static_cast<std::size_t>(*rowsPerCoupon);
-  out << system.Size() << " Reihen auf " << coupons << " Scheinen, " << layout.pageCount
-      << (layout.pageCount == 1 ? " Seite: " : " Seiten: ") << *output << "\n";
+  if (Status s = WriteCouponPdf(pages, *output); !s) return Failure(err, s, *output);
+  const auto perCoupon = static_cast<std::size_t>(*rowsPerCoupon);
+  const std::size_t coupons = (pages.RowCount() + perCoupon - 1) / perCoupon;
+  out << pages.RowCount() << " Reihen auf " << coupons << " Scheinen, " << pages.PageCount()
+      << (pages.PageCount() == 1 ? " Seite: " : " Seiten: ") << *output << "\n";
   return 0;
 #else
   (void)out;

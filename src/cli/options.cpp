@@ -1,15 +1,23 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
+
+#include "core/texts.h"
 
 namespace sorvanta::cli {
 
 std::optional<std::string> ReadArguments(const std::vector<std::string>& args,
                                          const KnownOptions& known, Arguments& out) {
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       out.names.push_back(arg);
       continue;
     }
@@ -35,9 +43,30 @@ int Usage(std::ostream& err, const std::string& command, const std::string& text
   return kUsage;
 }
 
-int Failure(std::ostream& err, const Status& status) {
-  err << "sorvanta-cli: " << status.message().text << "\n";
+std::vector<std::string> NamesOnly(const std::vector<std::string>& args) {
+  std::vector<std::string> names = args;
+  if (const auto end = std::ranges::find(names, "--"); end != names.end()) names.erase(end);
+  return names;
+}
+
+void PrintFailure(std::ostream& err, const Message& message, const std::string& file) {
+  err << "sorvanta-cli: ";
+  // Messages of input and output name their file in front, fixed texts in their detail.
+  const bool named = message.caption == texts::kCaptionFileError || !message.detail.empty();
+  if (!named && !file.empty()) err << file << ": ";
+  err << message.text;
+  if (!message.detail.empty()) err << " (" << message.detail << ")";
+  err << "\n";
+}
+
+int Failure(std::ostream& err, const Status& status, const std::string& file) {
+  PrintFailure(err, status.message(), file);
   return kFailed;
+}
+
+int Aborted(std::ostream& err) {
+  err << "sorvanta-cli: abgebrochen, Teilergebnis geschrieben\n";
+  return kAborted;
 }
 
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high) {

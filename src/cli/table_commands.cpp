@@ -38,8 +38,8 @@ bool ReadCaseOptions(const Arguments& a, int games, CaseOptions& options, std::s
 
 // Tip plan set and system, as the window holds them.
 int Load(const Arguments& a, Workspace& ws, std::ostream& err) {
-  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s);
-  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s);
+  if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s, a.names[0]);
+  if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s, a.names[1]);
   return 0;
 }
 
@@ -47,7 +47,7 @@ int Load(const Arguments& a, Workspace& ws, std::ostream& err) {
 int ReadTuning(const Arguments& a, Workspace& ws, TuningSettings& tuning, std::ostream& err) {
   tuning.rank1 = a.Has("--plus-first");
   if (const std::string* foreign = a.Value("--foreign")) {
-    if (Status s = LoadForeignSystem(ws, *foreign); !s) return Failure(err, s);
+    if (Status s = LoadForeignSystem(ws, *foreign); !s) return Failure(err, s, *foreign);
     tuning.fromForeign = true;
   }
   return 0;
@@ -112,11 +112,13 @@ int RunTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   if (int code = ReadTuning(a, ws, tuning, err)) return code;
   WinTableResult result;
-  if (Status s = RunWinTable(ws, options, tuning, result); !s) return Failure(err, s);
+  if (Status s = RunWinTable(ws, options, tuning, result); !s) return Failure(err, s, a.names[0]);
   PrintTable(ws, result, out);
   if (result.message) out << result.message->text << "\n";
   if (const std::string* output = a.Value("-o")) {
-    if (Status s = WriteSystemFile(*output, ws.system); !s) return Failure(err, s);
+    if (Status s = WriteSystemFile(*output, ws.system, NameMatch::Exact); !s) {
+      return Failure(err, s, *output);
+    }
     out << ws.system.Size() << " Reihen: " << *output << "\n";
   }
   return 0;
@@ -151,7 +153,7 @@ int RunCases(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::string error;
   if (!ReadCaseOptions(a, ws.gameCount, options, error)) return Usage(err, command, error);
   std::vector<std::string> cases;
-  if (Status s = SearchCases(ws, options, required, cases); !s) return Failure(err, s);
+  if (Status s = SearchCases(ws, options, required, cases); !s) return Failure(err, s, a.names[0]);
   for (const auto& c : cases) out << c << "\n";
   out << cases.size() << " Fälle\n";
   return 0;
@@ -178,17 +180,25 @@ int RunRaise(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (!ReadCaseOptions(a, ws.gameCount, options, error)) return Usage(err, command, error);
   if (int code = ReadTuning(a, ws, tuning, err)) return code;
   RaiseResult result;
+  bool aborted = false;
   {
     TerminalProgress progress(err);
-    if (Status s = RaiseSystem(ws, options, tuning, *target, progress, result); !s) {
-      return Failure(err, s);
-    }
+    const Status s = RaiseSystem(ws, options, tuning, *target, progress, result);
+    progress.EndLine();
+    if (!s) return Failure(err, s, a.names[0]);
+    aborted = result.aborted || progress.AbortHeard();
   }
-  if (Status s = WriteSystemFile(*a.Value("-o"), ws.system); !s) return Failure(err, s);
+  const std::string& output = *a.Value("-o");
+  if (Status s = WriteSystemFile(output, ws.system, NameMatch::Exact); !s) {
+    return Failure(err, s, output);
+  }
   out << CaseCountText(result.caseCount) << "\n";
   out << result.openCases << " Fälle ohne " << RankName(ws.gameCount, 1) << "\n";
-  out << ws.system.Size() << " Reihen: " << *a.Value("-o") << "\n";
-  if (result.aborted) out << "Abgebrochen: die bis dahin zugefügten Reihen bleiben.\n";
+  out << ws.system.Size() << " Reihen: " << output << "\n";
+  if (aborted) {
+    out << "Abgebrochen: die bis dahin zugefügten Reihen bleiben.\n";
+    return Aborted(err);
+  }
   return 0;
 }
 

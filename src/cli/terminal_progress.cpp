@@ -27,7 +27,13 @@ TerminalProgress::TerminalProgress(std::ostream& out)
 
 TerminalProgress::~TerminalProgress() {
   std::signal(SIGINT, SIG_DFL);
+  EndLine();
+}
+
+void TerminalProgress::EndLine() {
   if (drawn_) out_ << "\n" << std::flush;
+  drawn_ = false;
+  terminal_ = false;
 }
 
 bool TerminalProgress::Interrupted() { return gInterrupted != 0; }
@@ -45,7 +51,8 @@ void TerminalProgress::Advance(std::size_t done, std::size_t total) {
 
 bool TerminalProgress::ShouldAbort() {
   Draw(false);
-  return Interrupted();
+  if (Interrupted()) heard_ = true;
+  return heard_;
 }
 
 void TerminalProgress::Draw(bool force) {

@@ -24,6 +24,10 @@ class TerminalProgress final : public Progress {
 
   // Whether Ctrl+C was pressed.
   static bool Interrupted();
+  // Whether the computation was told to stop, so that what it left is a partial result.
+  bool AbortHeard() const { return heard_; }
+  // Ends the bar's line, so that messages start on a line of their own.
+  void EndLine();
 
  private:
   void Draw(bool force);
@@ -34,6 +38,7 @@ class TerminalProgress final : public Progress {
   std::size_t done_ = 0;
   std::size_t total_ = 0;
   bool drawn_ = false;
+  bool heard_ = false;
   std::chrono::steady_clock::time_point last_{};
 };
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/system_file.h"
+#include "core/workspace/plan_commands.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/workspace.h"
 #include "tests/cli/cli_support.h"
+#include "tests/system_support.h"
 
 namespace sorvanta {
 namespace {
@@ -166,6 +169,132 @@ TEST(Cli, InitPreparesADataDirectoryThatStartsCleanly) {
   EXPECT_TRUE(LoadStartupFiles(ws));
   EXPECT_EQ(test::ReadAll(dir.File("daten/schein.dat")).size(), 28u);
   EXPECT_EQ(RunCli("info " + dir.File("daten/AKTUELLEWOCHE.TTD")).exitCode, 0);
+}
+
+TEST(Cli, HelpTellsTheExitCodesAndTheEndOfOptions) {
+  const CliRun run = RunCli("--help");
+  for (const char* line :
+       {"  0  erledigt\n", "  1  Datei- oder Datenfehler\n", "  2  falscher Aufruf\n",
+        "  3  abgebrochen (Strg+C), Teilergebnis geschrieben\n", "\"--\""}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
+}
+
+// `games` games, the first `wide` of them with three tips.
+std::string WideSet(const test::TempDir& dir, int games, int wide) {
+  Workspace ws;
+  NewPlan(ws);
+  EXPECT_TRUE(ChooseGameCount(ws, games));
+  for (int g = 0; g < games; ++g) {
+    auto& slot = ws.plan[static_cast<std::size_t>(g)];
+    slot.EntryOf(1).tendency = 3;
+    if (g < wide) slot.EntryOf(0).tendency = slot.EntryOf(2).tendency = 2;
+  }
+  const std::string set = dir.File("weit" + std::to_string(games) + ".TTD");
+  EXPECT_TRUE(SavePlanSetAs(ws, set));
+  return set;
+}
+
+// Ctrl+C comes as soon as the progress bar shows, so while the work runs: the computation of 13
+// games takes a second even in an optimised build, the raise over 59049 cases a few.
+TEST(Cli, CtrlCWritesThePartialResultAndEndsWithThree) {
+  test::TempDir dir;
+  ASSERT_TRUE(WriteSystemFile(dir.File("one.prd"), test::System({"11111111111"})));
+  const std::string out = dir.File("out.prd");
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t games;
+    std::size_t fewerRowsThan;
+    const char* said;  // on standard output, as before
+  };
+  const Case cases[] = {
+      {{"compute", WideSet(dir, 13, 13), "--mode", "guarantee", "--guarantee", "11", "-o", out},
+       13,
+       1594323,
+       "Abgebrochen: die bis dahin gefundenen Reihen bleiben."},
+      {{"raise", WideSet(dir, 11, 10), dir.File("one.prd"), "--target", "59049", "-o", out},
+       11,
+       59049,
+       "Abgebrochen: die bis dahin zugefügten Reihen bleiben."},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(out);
+    const CliRun run = test::RunCliInterrupted(c.args);
+    EXPECT_EQ(run.exitCode, 3) << c.args[0] << "\n" << run.err;
+    EXPECT_NE(run.err.find("sorvanta-cli: abgebrochen, Teilergebnis geschrieben"),
+              std::string::npos)
+        << c.args[0] << "\n"
+        << run.err;
+    EXPECT_NE(run.out.find(c.said), std::string::npos) << c.args[0] << "\n" << run.out;
+    ASSERT_TRUE(std::filesystem::exists(out)) << c.args[0];
+    const std::size_t bytes = test::ReadAll(out).size();
+    EXPECT_EQ(bytes % c.games, 0u) << c.args[0];
+    EXPECT_LT(bytes / c.games, c.fewerRowsThan) << c.args[0];
+  }
+}
+
+TEST(Cli, OutputsTakeTheNameExactlyAsGiven) {
+  test::TempDir dir;
+  const std::string set = EveningSet(dir);
+  ASSERT_TRUE(WriteSystemFile(dir.File("rows.prd"), test::System({"11111111111"})));
+  const std::string rows = dir.File("rows.prd");
+  const std::string out = " -o " + dir.File("keep.prd");
+  const std::vector<std::string> commands = {
+      "compute " + set + " --mode guarantee --guarantee 11" + out,
+      "filter " + set + " " + rows + out,
+      "eliminate " + set + " " + rows + " --file " + rows + out,
+      "table " + set + " " + rows + out,
+      "raise " + set + " " + rows + " --target 2" + out,
+  };
+  const std::vector<std::uint8_t> kept = {'K'};
+  for (const std::string& command : commands) {
+    std::filesystem::remove(dir.File("keep.prd"));
+    test::WriteAll(dir.File("Keep.prd"), kept);
+    const CliRun run = RunCli(command);
+    ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.err;
+    EXPECT_EQ(test::ReadAll(dir.File("Keep.prd")), kept) << command;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("keep.prd"))) << command;
+  }
+#ifdef SORVANTA_CLI_HAS_PRINT
+  test::WriteAll(dir.File("Keep.pdf"), kept);
+  ASSERT_EQ(RunCli("print " + rows + " --games 11 -o " + dir.File("keep.pdf")).exitCode, 0);
+  EXPECT_EQ(test::ReadAll(dir.File("Keep.pdf")), kept);
+  EXPECT_EQ(test::PdfPages(test::ReadAll(dir.File("keep.pdf"))), 1);
+#endif
+}
+
+TEST(Cli, DoubleDashEndsTheOptions) {
+  test::TempDir dir;
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("-x.TTD")));
+  ASSERT_TRUE(WriteSystemFile(dir.File("-x.prd"), test::System({"11111111111", "22222222222"})));
+  // Relative names, as a user types them, so that they begin with "-".
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  struct Case {
+    std::string args;
+    int exitCode;
+    const char* part;  // of standard output, or of standard error on failure
+  };
+  const Case cases[] = {
+      {"distribution --games 11 -- -x.prd", 0, "Spiel        1        0        2"},
+      {"wins --games 11 --result 1,1,1,1,1,1,1,1,1,1,1 -- -x.prd", 0, " 0 Fehler: 1\n"},
+      {"info -- -x.TTD", 0, "Spielezahl: 11"},
+      {"eliminate --options -o -y.prd -- -x.TTD -x.prd", 0, "2 Reihen"},
+      // Without it a name that begins with "-" is an option, and an unknown one.
+      {"distribution --games 11 -x.prd", 2, "unbekannte Option -x.prd"},
+      // Everything after it is a name, options too.
+      {"distribution -- -x.prd --games 11", 2, "erwartet genau eine Systemdatei"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.err;
+    const std::string& text = c.exitCode == 0 ? run.out : run.err;
+    EXPECT_NE(text.find(c.part), std::string::npos) << c.args << "\n" << text;
+  }
+  EXPECT_TRUE(std::filesystem::exists("-y.prd"));
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

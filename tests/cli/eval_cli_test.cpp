@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/workspace.h"
 #include "tests/cli/cli_support.h"
+#include "tests/print/file_size_limit.h"
 #include "tests/system_support.h"
 
 namespace sorvanta {
@@ -213,6 +216,95 @@ TEST_F(EvalCli, PrintErrorsWriteNoFile) {
     EXPECT_TRUE(Contains(run.err, c.message)) << c.args << "\n" << run.err;
     EXPECT_EQ(Files(), before) << c.args;
   }
+}
+
+TEST_F(EvalCli, FailuresNameTheirFileAndWhatWasFound) {
+  test::WriteAll(File("bad.prd"), std::vector<std::uint8_t>(233, 1));
+  test::WriteAll(File("twelve.prd"), std::vector<std::uint8_t>(24, 1));
+  std::vector<std::uint8_t> flipped(22, 1);
+  flipped[14] = 7;
+  test::WriteAll(File("flipped.prd"), flipped);
+  const std::string bad = File("bad.prd");
+  const std::string thirteen = " --games 13 --result 1,1,1,1,1,1,1,1,1,1,1,1,1";
+  const std::string eleven = " --games 11 --result 1,1,1,1,1,1,1,1,1,1,1";
+  const std::string badLength = "sorvanta-cli: Spielezahlen stimmen nicht überein (" + bad +
+                                ": 233 Bytes, kein Vielfaches von 13)\n";
+  const std::string flippedSign = "sorvanta-cli: " + File("flipped.prd") +
+                                  ": Die Datei ist beschädigt: Byte 14 (Reihe 2, Spiel 4) hat "
+                                  "den Wert 7; erlaubt sind nur 0, 1 und 2.\n";
+  struct Case {
+    std::string args;
+    std::string err;  // the whole of it
+  };
+  const Case cases[] = {
+      {"distribution " + bad + " --games 13", badLength},
+      {"wins " + bad + thirteen, badLength},
+      {"print " + bad + " --games 13 -o " + File("s.pdf"), badLength},
+      {"wins " + File("sys.prd") + " --games 12 --result 1,1,1,1,1,1,1,1,1,1,1,1 --set " +
+           File("woche.TTD"),
+       "sorvanta-cli: Spielezahlen stimmen nicht überein (" + File("woche.TTD") +
+           ": 11 Spiele, --games 12)\n"},
+      {"eliminate " + File("woche.TTD") + " " + File("sys.prd") + " --file " + File("twelve.prd") +
+           " -o " + File("out.prd"),
+       "sorvanta-cli: Spielezahlen stimmen nicht überein (" + File("twelve.prd") +
+           ": 24 Bytes, kein Vielfaches von 11)\n"},
+      // Printing reads the file a page at a time, and says what the whole reader says.
+      {"distribution " + File("flipped.prd") + " --games 11", flippedSign},
+      {"print " + File("flipped.prd") + " --games 11 -o " + File("s.pdf"), flippedSign},
+      {"wins " + File("fehlt.prd") + eleven,
+       "sorvanta-cli: " + File("fehlt.prd") + ": Die Datei wurde nicht gefunden.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
+    EXPECT_FALSE(std::filesystem::exists(File("s.pdf"))) << c.args;
+    EXPECT_FALSE(std::filesystem::exists(File("out.prd"))) << c.args;
+  }
+}
+
+TEST_F(EvalCli, PrintKeepsTheOldPdfWhenTheDiskIsFull) {
+#ifndef SORVANTA_CLI_HAS_PRINT
+  GTEST_SKIP() << "built without the print library";
+#endif
+  ASSERT_TRUE(WriteSystemFile(File("big.prd"), test::NumberedRows(6000, 11)));
+  const std::string print = "print " + File("big.prd") + " --games 11 -o " + File("s.pdf");
+  ASSERT_EQ(RunCli(print).exitCode, 0);
+  const std::size_t whole = test::ReadAll(File("s.pdf")).size();
+  ASSERT_GT(whole, 3u * 65536) << "the disk should fill while pages are written";
+  const std::vector<std::uint8_t> old = {'a', 'l', 't'};
+  test::WriteAll(File("s.pdf"), old);
+  const std::vector<std::string> before = Files();
+  // Full before the first page is out, after some pages, and at the last bytes.
+  for (const std::size_t room : {std::size_t{4096}, whole / 2, whole - 1}) {
+    CliRun run;
+    {
+      test::ScopedFileSizeLimit limit(room);
+      run = RunCli(print);
+    }
+    EXPECT_EQ(run.exitCode, 1) << room;
+    EXPECT_TRUE(Contains(run.err, "sorvanta-cli: " + File("s.pdf") + ": Die Datei wird zu groß."))
+        << room << "\n"
+        << run.err;
+    EXPECT_TRUE(run.out.empty()) << room;
+    EXPECT_EQ(test::ReadAll(File("s.pdf")), old) << room;
+    EXPECT_EQ(Files(), before) << room;
+  }
+}
+
+TEST_F(EvalCli, PrintRefusesTargetsThatAreNoFile) {
+#ifndef SORVANTA_CLI_HAS_PRINT
+  GTEST_SKIP() << "built without the print library";
+#endif
+  ASSERT_EQ(::mkfifo(File("pipe.pdf").c_str(), 0644), 0);
+  std::filesystem::create_directory(File("folder.pdf"));
+  for (const char* target : {"pipe.pdf", "folder.pdf"}) {
+    const CliRun run = RunCli("print " + File("sys.prd") + " --games 11 -o " + File(target));
+    EXPECT_EQ(run.exitCode, 1) << target;
+    EXPECT_TRUE(Contains(run.err, File(target) + ": ")) << target << "\n" << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(File("pipe.pdf")));
+  EXPECT_TRUE(std::filesystem::is_empty(File("folder.pdf")));
 }
 
 }  // namespace
