@@ -28,8 +28,13 @@ std::size_t TakeDigits(std::string_view text, std::size_t& pos, std::string& out
 
 }  // namespace
 
-std::optional<double> ParseDecimal(std::string_view input) {
+DecimalReading ReadDecimal(std::string_view input) {
+  std::size_t lead = 0;
+  while (lead < input.size() && IsBlank(input[lead])) ++lead;
   const std::string_view text = Trim(input);
+  const auto wrongAt = [lead](std::size_t pos) {
+    return DecimalReading{std::nullopt, lead + pos + 1};
+  };
   // Rebuilt in the one form std::from_chars reads, so the process locale plays no part.
   std::string plain;
   std::size_t pos = 0;
@@ -45,22 +50,24 @@ std::optional<double> ParseDecimal(std::string_view input) {
     digits += TakeDigits(text, pos, plain);
     plain += '0';
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return wrongAt(pos);
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
     plain += 'e';
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) plain += text[pos++];
-    if (TakeDigits(text, pos, plain) == 0) return std::nullopt;
+    if (TakeDigits(text, pos, plain) == 0) return wrongAt(pos);
   }
-  if (pos != text.size()) return std::nullopt;
+  if (pos != text.size()) return wrongAt(pos);
 
   double value = 0.0;
   const char* first = plain.data();
   const char* last = plain.data() + plain.size();
   const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
+  if (error != std::errc() || end != last) return wrongAt(0);
+  return DecimalReading{value, 0};
 }
+
+std::optional<double> ParseDecimal(std::string_view input) { return ReadDecimal(input).value; }
 
 std::string FormatG(double value, int significantDigits, char decimalPoint) {
   char buffer[128];

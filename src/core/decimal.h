@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,16 @@ namespace sorvanta {
 // ("1,5E3"); blanks around it are ignored. Empty text, anything else, and values too large or
 // too small for a double give nullopt.
 std::optional<double> ParseDecimal(std::string_view text);
+
+// The same reading, and where it went wrong: `errorPosition` counts from 1 in the text as given
+// and names the first character that does not belong to a number, or lies just past the end when
+// the text stops before a number is complete ("1E", "-", an empty text). A number beyond a double
+// is wrong as a whole: the position of its first character. 0 when the value was read.
+struct DecimalReading {
+  std::optional<double> value;
+  std::size_t errorPosition = 0;
+};
+DecimalReading ReadDecimal(std::string_view text);
 
 // The value as C's "%.<significantDigits>g" prints it in the "C" locale, with the chosen
 // decimal point. Independent of the process locale.

@@ -52,6 +52,53 @@ TEST(ParseDecimal, CommaOrPointSignExponentAndBlanks) {
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
+// The odds editor names where a cell stops being a number, counted from 1 in the text as typed.
+TEST(ReadDecimal, NamesThePositionOfTheFirstWrongCharacter) {
+  struct Case {
+    const char* text;
+    std::size_t position;
+  };
+  const Case cases[] = {
+      {"abc", 1},
+      {"1a", 2},
+      {"12x4", 3},
+      {"1,2,3", 4},
+      {"1.2.3", 4},
+      {"1..2", 3},
+      {"1 000", 2},
+      {"--1", 2},
+      {"+-1", 2},
+      {"0x10", 2},
+      {"E5", 1},
+      {"inf", 1},
+      {"  x", 3},
+      {"  1,5y ", 6},
+      {"2,5E+x", 6},
+      {"1e3.5", 4},
+      // The text ends before a number is complete: just past the end.
+      {"", 1},
+      {"   ", 4},
+      {"-", 2},
+      {",", 2},
+      {"1E", 3},
+      {"1E+", 4},
+      // Too large for a double: the number as a whole.
+      {"1E999", 1},
+      {" 1E999", 2},
+  };
+  for (const auto& c : cases) {
+    const DecimalReading reading = ReadDecimal(c.text);
+    EXPECT_EQ(reading.value, std::nullopt) << '"' << c.text << '"';
+    EXPECT_EQ(reading.errorPosition, c.position) << '"' << c.text << '"';
+  }
+  for (const char* valid : {"1,5", " 2.25 ", "-,5", "1E3", "007"}) {
+    const DecimalReading reading = ReadDecimal(valid);
+    EXPECT_EQ(reading.errorPosition, 0u) << valid;
+    EXPECT_EQ(reading.value, ParseDecimal(valid)) << valid;
+    EXPECT_TRUE(reading.value.has_value()) << valid;
+  }
+}
+
 TEST(ParseDecimal, ReadsEveryDoubleThatFormatGWrites) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> mantissa(-10.0, 10.0);

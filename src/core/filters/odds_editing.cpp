@@ -4,8 +4,18 @@
 #include <optional>
 
 #include "core/decimal.h"
+#include "core/texts.h"
 
 namespace sorvanta {
+
+namespace {
+
+constexpr char kBackspace = '\b';
+constexpr std::string_view kErrorAtPosition = "Error at position: ";
+
+bool IsDigitKey(char key) { return key >= '0' && key <= '9'; }
+
+}  // namespace
 
 bool SetOddsActive(FilterSettings& filters, bool active) {
   const std::uint8_t value = active ? 1 : 0;
@@ -44,6 +54,30 @@ Status ApplyOddsEditor(FilterSettings& filters, int gameCount, const RecordEdito
   edited.active = fields.active ? 1 : 0;
   filters.odds = edited;
   return Status::Ok();
+}
+
+FieldKey OddsCellKey(char key) {
+  if (key == ',') return FieldKey{FieldKey::Kind::Insert, '.'};
+  if (IsDigitKey(key) || key == '.' || key == kBackspace)
+    return FieldKey{FieldKey::Kind::Insert, key};
+  return FieldKey{};
+}
+
+FieldKey OddsBoundKey(char key) {
+  if (IsDigitKey(key) || key == kBackspace) return FieldKey{FieldKey::Kind::Insert, key};
+  return FieldKey{};
+}
+
+std::string OddsCellEditStart(std::string_view text) {
+  return text.empty() ? std::string("1") : std::string(text);
+}
+
+std::optional<Message> OddsCellWarning(std::string_view text) {
+  const DecimalReading reading = ReadDecimal(text);
+  if (reading.value) return std::nullopt;
+  std::string warning(kErrorAtPosition);
+  warning += std::to_string(reading.errorPosition);
+  return Message{std::string(texts::kCaptionWarning), std::move(warning), MessageIcon::Warning};
 }
 
 }  // namespace sorvanta

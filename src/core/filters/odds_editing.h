@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/filters/percent_editing.h"
 #include "core/result.h"
 
@@ -17,5 +21,15 @@ RecordEditorFields OddsEditorOpen(const TPercentRecord& odds, int gameCount);
 // checked before anything is stored: one that is not a number gives its message, stores nothing
 // and leaves the editor open.
 Status ApplyOddsEditor(FilterSettings& filters, int gameCount, const RecordEditorFields& fields);
+
+// Keys in the grid: digits, "." and "," (typed as ".", this window's decimal point) and
+// backspace. Keys in the bounds: digits and backspace, so the bounds are whole numbers.
+FieldKey OddsCellKey(char key);
+FieldKey OddsBoundKey(char key);
+// A cell opened for editing while empty starts as "1", the odds that leave a product alone.
+std::string OddsCellEditStart(std::string_view text);
+// A cell opened for editing whose text is not a number: "Error at position: " and where the
+// number goes wrong (counted from 1). Nothing for a number.
+std::optional<Message> OddsCellWarning(std::string_view text);
 
 }  // namespace sorvanta

@@ -37,6 +37,12 @@ bool IsBlankText(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
+constexpr char kBackspace = '\b';
+
+bool IsDigitKey(char key) { return key >= '0' && key <= '9'; }
+
+FieldKey Insert(char typed) { return FieldKey{FieldKey::Kind::Insert, typed}; }
+
 }  // namespace
 
 ValueGrid GridFromRecord(const TPercentRecord& record, int gameCount, int significantDigits) {
@@ -178,9 +184,21 @@ Status ApplyPercentEditor(FilterSettings& filters, int gameCount, int filter,
   return Status::Ok();
 }
 
-std::size_t AddRatioCondition(FilterSettings& filters) {
-  filters.ratioConditions.push_back(TRatioCondition{2, 1, 0.0, true});
-  return filters.ratioConditions.size() - 1;
+FieldKey PercentFieldKey(char key) {
+  if (key == 'Y') return FieldKey{FieldKey::Kind::SuggestBounds, 0};
+  if (key == '.') return Insert(',');
+  if (IsDigitKey(key) || key == ',' || key == kBackspace) return Insert(key);
+  return FieldKey{};
+}
+
+FieldKey RatioPercentageKey(char key) {
+  if (key == '.') return Insert(',');
+  if (IsDigitKey(key) || key == ',' || key == '-' || key == kBackspace) return Insert(key);
+  return FieldKey{};
+}
+
+std::string PercentCellEditStart(std::string_view text) {
+  return text.empty() ? std::string("0") : std::string(text);
 }
 
 std::string RatioConditionText(const TRatioCondition& condition) {
@@ -211,7 +229,9 @@ Status ApplyRatioEditor(TRatioCondition& condition, int left, int right,
 
 bool SetRatioConditionActive(FilterSettings& filters, std::size_t index, bool active) {
   if (index >= filters.ratioConditions.size()) return false;
-  filters.ratioConditions[index].active = active;
+  bool& flag = filters.ratioConditions[index].active;
+  if (flag == active) return false;
+  flag = active;
   return true;
 }
 

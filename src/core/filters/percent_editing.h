@@ -70,15 +70,29 @@ Status SuggestBounds(const ValueGrid& grid, int gameCount, std::string& lower, s
 Status ApplyPercentEditor(FilterSettings& filters, int gameCount, int filter,
                           const RecordEditorFields& fields);
 
-// Ratio conditions ("Prozentfilterextras"). "Neue Bedingung" appends an active condition
-// PF2 > PF1 + 0 % (the editor's start values) and returns its position.
-std::size_t AddRatioCondition(FilterSettings& filters);
-// "PF2>PF1+5%".
+// What a key typed into a field of a value editor does: it goes in as `typed`, it is refused
+// (Enter among them, so it ends nothing), or, in a percent editor, it sets the suggested bounds.
+struct FieldKey {
+  enum class Kind { Insert, Refuse, SuggestBounds };
+  Kind kind = Kind::Refuse;
+  char typed = 0;
+  friend bool operator==(const FieldKey&, const FieldKey&) = default;
+};
+// The grid and the bounds of a percent editor: digits, ",", "." (typed as ",") and backspace;
+// the capital "Y" is not typed but suggests the bounds.
+FieldKey PercentFieldKey(char key);
+// The percentage of the ratio editor: digits, ",", "." (typed as ","), "-" and backspace.
+FieldKey RatioPercentageKey(char key);
+// A percent editor's cell opened for editing while empty starts as "0".
+std::string PercentCellEditStart(std::string_view text);
+
+// Ratio conditions ("Prozentfilterextras"): "PF2>PF1+5%".
 std::string RatioConditionText(const TRatioCondition& condition);
 // The editor's OK. Filter numbers are held within 1..5; an empty percentage is 0. A
 // percentage that is not a number gives its message and stores nothing.
 Status ApplyRatioEditor(TRatioCondition& condition, int left, int right,
                         std::string_view percentage);
+// True when the flag changed.
 bool SetRatioConditionActive(FilterSettings& filters, std::size_t index, bool active);
 
 }  // namespace sorvanta

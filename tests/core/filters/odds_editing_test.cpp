@@ -68,5 +68,51 @@ TEST(OddsEditor, MainWindowBox) {
   EXPECT_FALSE(ws.modified);
 }
 
+TEST(OddsEditorKeys, CellsTakeAPointBoundsOnlyDigits) {
+  using Kind = FieldKey::Kind;
+  const FieldKey refused{};
+  struct Case {
+    char key;
+    FieldKey cell;
+    FieldKey bound;
+  };
+  const Case cases[] = {
+      {'3', {Kind::Insert, '3'}, {Kind::Insert, '3'}},
+      {'.', {Kind::Insert, '.'}, refused},
+      {',', {Kind::Insert, '.'}, refused},
+      {'\b', {Kind::Insert, '\b'}, {Kind::Insert, '\b'}},
+      {'\r', refused, refused},
+      {'-', refused, refused},
+      {'Y', refused, refused},
+      {'x', refused, refused},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OddsCellKey(c.key), c.cell) << int(c.key);
+    EXPECT_EQ(OddsBoundKey(c.key), c.bound) << int(c.key);
+  }
+}
+
+TEST(OddsEditorCells, AnEmptyCellStartsAsOneAWrongOneNamesItsPosition) {
+  EXPECT_EQ(OddsCellEditStart(""), "1");
+  EXPECT_EQ(OddsCellEditStart("2.5"), "2.5");
+  for (const char* number : {"1", "2.5", "3,5", "1e1"}) EXPECT_FALSE(OddsCellWarning(number));
+  struct Case {
+    const char* text;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"1.2.3", "Error at position: 4"},
+      {"..", "Error at position: 2"},
+      {"x", "Error at position: 1"},
+      {"12a", "Error at position: 3"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Message> warning = OddsCellWarning(c.text);
+    ASSERT_TRUE(warning) << c.text;
+    EXPECT_EQ(warning->text, c.warning);
+    EXPECT_EQ(warning->icon, MessageIcon::Warning);
+  }
+}
+
 }  // namespace
 }  // namespace sorvanta

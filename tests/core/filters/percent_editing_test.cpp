@@ -201,11 +201,10 @@ TEST(PercentEditor, ATextThatIsNotANumberStopsTheOkWhereItStands) {
   EXPECT_FALSE(other.filters.percent[0].IsActive());
 }
 
-TEST(RatioConditions, NewConditionItsTextAndTheEditorsOk) {
+TEST(RatioConditions, ItsTextAndTheEditorsOk) {
   FilterSettings filters;
-  const std::size_t i = AddRatioCondition(filters);
-  ASSERT_EQ(i, 0u);
-  TRatioCondition& c = filters.ratioConditions[i];
+  filters.ratioConditions.push_back(TRatioCondition{});
+  TRatioCondition& c = filters.ratioConditions[0];
   EXPECT_EQ(c, (TRatioCondition{2, 1, 0.0, true}));
   EXPECT_EQ(RatioConditionText(c), "PF2>PF1+0%");
 
@@ -222,7 +221,39 @@ TEST(RatioConditions, NewConditionItsTextAndTheEditorsOk) {
 
   EXPECT_TRUE(SetRatioConditionActive(filters, 0, false));
   EXPECT_FALSE(filters.ratioConditions[0].active);
+  EXPECT_FALSE(SetRatioConditionActive(filters, 0, false));  // no change
   EXPECT_FALSE(SetRatioConditionActive(filters, 1, true));
+}
+
+// The key filters of the percent editors and the ratio editor: what goes in, and as what.
+TEST(PercentEditorKeys, DigitsAndACommaGoInTheCapitalYSuggests) {
+  using Kind = FieldKey::Kind;
+  const FieldKey refused{};
+  struct Case {
+    char key;
+    FieldKey percent;
+    FieldKey ratio;
+  };
+  const Case cases[] = {
+      {'7', {Kind::Insert, '7'}, {Kind::Insert, '7'}},
+      {'0', {Kind::Insert, '0'}, {Kind::Insert, '0'}},
+      {',', {Kind::Insert, ','}, {Kind::Insert, ','}},
+      {'.', {Kind::Insert, ','}, {Kind::Insert, ','}},
+      {'\b', {Kind::Insert, '\b'}, {Kind::Insert, '\b'}},
+      {'-', refused, {Kind::Insert, '-'}},
+      {'Y', {Kind::SuggestBounds, 0}, refused},
+      {'y', refused, refused},
+      {'\r', refused, refused},  // Enter ends nothing
+      {'a', refused, refused},
+      {' ', refused, refused},
+      {'e', refused, refused},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PercentFieldKey(c.key), c.percent) << int(c.key);
+    EXPECT_EQ(RatioPercentageKey(c.key), c.ratio) << int(c.key);
+  }
+  EXPECT_EQ(PercentCellEditStart(""), "0");
+  EXPECT_EQ(PercentCellEditStart("12,5"), "12,5");
 }
 
 }  // namespace
