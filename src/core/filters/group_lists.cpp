@@ -90,9 +90,10 @@ bool DeleteFilterGroup(FilterSettings& filters) {
 }
 
 void ResetFilterGroups(FilterSettings& filters) {
+  // Deleting from the front keeps the last group, whichever tab was in front.
+  filters.currentGroup = 0;
   while (DeleteFilterGroup(filters)) {
   }
-  filters.currentGroup = 0;
   TTippfiltertyp& group = filters.groups.front();
   group.blocks.clear();
   group.percentBounds = TTippfiltertyp::DefaultPercentBounds();
@@ -109,9 +110,9 @@ bool DeleteSequenceGroup(FilterSettings& filters) {
 }
 
 void ResetSequenceGroups(FilterSettings& filters) {
+  filters.currentSequenceGroup = 0;
   while (DeleteSequenceGroup(filters)) {
   }
-  filters.currentSequenceGroup = 0;
   TSeqgruptyp& group = filters.sequenceGroups.front();
   group.sequences.clear();
   RebuildSequenceList(group);

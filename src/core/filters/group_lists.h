@@ -31,12 +31,13 @@ void AddFilterGroup(FilterSettings& filters);
 // Drops the current group when there are two or more; the first group becomes current.
 // Returns false when nothing was deleted.
 bool DeleteFilterGroup(FilterSettings& filters);
-// Deletes the current group until one is left, then empties that one's blocks and resets its
-// percent bounds; its other fields stay.
+// Deletes groups until one is left, always the first, so the former last group stays whichever
+// was current; then empties its blocks and resets its percent bounds; its other fields stay.
 void ResetFilterGroups(FilterSettings& filters);
 
 void AddSequenceGroup(FilterSettings& filters);
 bool DeleteSequenceGroup(FilterSettings& filters);
+// As for the filter groups: the former last sequence group stays, without sequences.
 void ResetSequenceGroups(FilterSettings& filters);
 
 // Recounts the active percent filters N; the global percent minimum becomes N.

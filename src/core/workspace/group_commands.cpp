@@ -1,5 +1,30 @@
 #include "core/workspace/group_commands.h"
 
+#include "core/filters/group_lists.h"
 #include "core/workspace/workspace.h"
 
-namespace sorvanta {}  // namespace sorvanta
+namespace sorvanta {
+
+Outcome AddFilterGroup(Workspace& ws) {
+  AddFilterGroup(ws.filters);
+  ws.modified = true;
+  return Outcome::Of(Touched::Filters);
+}
+
+Outcome DeleteFilterGroup(Workspace& ws) {
+  if (!DeleteFilterGroup(ws.filters)) return Outcome::Of(Touched::None);
+  ws.modified = true;
+  return Outcome::Of(Touched::Filters);
+}
+
+Outcome SelectFilterGroup(Workspace& ws, std::size_t index) {
+  FilterSettings& filters = ws.filters;
+  if (index >= filters.groups.size() || index == filters.currentGroup) {
+    return Outcome::Of(Touched::None);
+  }
+  filters.currentGroup = index;
+  // The filter display shows the current group.
+  return Outcome::Of(Touched::Filters);
+}
+
+}  // namespace sorvanta
