@@ -9,6 +9,9 @@
 
 #include "core/workspace/filter_commands.h"
 #include "ui/app/session.h"
+#include "ui/filters/odds_editor.h"
+#include "ui/filters/percent_editor.h"
+#include "ui/filters/ratio_list_window.h"
 #include "ui/widgets/named.h"
 
 namespace sorvanta::ui {
@@ -99,9 +102,10 @@ QWidget* FilterSwitches::BuildPercentFilters() {
   connect(odds_, &QCheckBox::clicked, this, [this](bool on) {
     session_.Run(this, [=](Workspace& ws) { return SetOddsActive(ws, on); });
   });
+  auto* oddsButton = NamedButton(QStringLiteral("qbbutton"), QStringLiteral("Quotenfilter"), box);
+  connect(oddsButton, &QPushButton::clicked, this, [this] { windows_.odds->Open(); });
   layout->addWidget(odds_, 0, 0);
-  layout->addWidget(NamedButton(QStringLiteral("qbbutton"), QStringLiteral("Quotenfilter"), box), 0,
-                    1);
+  layout->addWidget(oddsButton, 0, 1);
   for (int k = 0; k < 5; ++k) {
     QCheckBox*& check = percent_[static_cast<std::size_t>(k)];
     check = Named(new QCheckBox(box), QStringLiteral("CheckBox%1").arg(k + 3));
@@ -114,7 +118,8 @@ QWidget* FilterSwitches::BuildPercentFilters() {
     const QString buttonName =
         k == 0 ? QStringLiteral("prozbut") : QStringLiteral("prozbut%1").arg(k + 1);
     auto* button = NamedButton(buttonName, QStringLiteral("Proz. Filter %1").arg(k + 1), box);
-    button->setStyleSheet(QStringLiteral("color: #606060;"));
+    connect(button, &QPushButton::clicked, this,
+            [this, k] { windows_.percent[static_cast<std::size_t>(k)]->Open(); });
     layout->addWidget(button, row, column + 1);
     if (k < 4) {
       percentOr_[static_cast<std::size_t>(k)] =
@@ -132,9 +137,10 @@ QWidget* FilterSwitches::BuildPercentFilters() {
   percentCount_ = NamedLabel(QStringLiteral("Label11"), QStringLiteral("aus 0"), box);
   layout->addWidget(percentMinimum_, 3, 2);
   layout->addWidget(percentCount_, 3, 3);
-  layout->addWidget(
-      NamedButton(QStringLiteral("Pvorgbut"), QStringLiteral("Prozentfiltervorgaben"), box), 3, 4,
-      1, 2);
+  auto* ratios =
+      NamedButton(QStringLiteral("Pvorgbut"), QStringLiteral("Prozentfiltervorgaben"), box);
+  connect(ratios, &QPushButton::clicked, this, [this] { windows_.ratios->Open(); });
+  layout->addWidget(ratios, 3, 4, 1, 2);
   return box;
 }
 

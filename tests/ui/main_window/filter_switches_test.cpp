@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -88,6 +89,48 @@ class FilterSwitchesTest : public sorvanta::test::WindowTest {
     Control<QCheckBox>(window, "CheckBox5")->click();
     QCOMPARE(Control<QLabel>(window, "Label11")->text(), QStringLiteral("aus 1"));
     QCOMPARE(minimum->maximum(), 1);
+  }
+
+  // "Proz. Filter k", "Quotenfilter" and "Prozentfiltervorgaben" open their windows beside the
+  // main window.
+  void theFilterButtonsOpenTheirWindows() {
+    TempDir dir;
+    StartedWindow window(dir);
+    const std::pair<const char*, const char*> buttons[] = {{"prozbut", "TProzform"},
+                                                           {"prozbut2", "TProzform2"},
+                                                           {"prozbut5", "TProzform5"},
+                                                           {"qbbutton", "Tquotblockform"},
+                                                           {"Pvorgbut", "TPrExtraform"}};
+    for (const auto& [button, name] : buttons) {
+      auto* shown = Find<QWidget>(&window, QString::fromUtf8(name));
+      QVERIFY(!shown->isVisible());
+      Control<QPushButton>(window, button)->click();
+      QVERIFY2(shown->isVisible(), name);
+      QVERIFY(!shown->isModal());
+    }
+    QCOMPARE(Find<QWidget>(&window, "TProzform5")->windowTitle(), QStringLiteral("Prozform5"));
+  }
+
+  // An editor's OK sets the main window's box and "oder" label; an or-chain counts once.
+  void anEditorsOkShowsInTheBoxesAndTheCount() {
+    TempDir dir;
+    StartedWindow window(dir);
+    Control<QCheckBox>(window, "CheckBox4")->click();
+    Control<QPushButton>(window, "prozbut")->click();
+    auto* editor = Find<QWidget>(&window, "TProzform");
+    Find<QCheckBox>(editor, "aktiv")->setChecked(true);
+    Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+    Find<QPushButton>(editor, "BitBtn1")->click();
+    QVERIFY(Control<QCheckBox>(window, "CheckBox3")->isChecked());
+    QCOMPARE(Control<QLabel>(window, "Prozorlab1")->text(), QStringLiteral("oder"));
+    QCOMPARE(Control<QLabel>(window, "Prozorlab2")->text(), QString());
+    QCOMPARE(Control<QLabel>(window, "Label11")->text(), QStringLiteral("aus 1"));
+    QCOMPARE(window.ws().filters.globalPercentMinimum, 1);
+
+    // A box clicked while the editor is open reaches its "Aktiv".
+    Control<QPushButton>(window, "prozbut")->click();
+    Control<QCheckBox>(window, "CheckBox3")->click();
+    QVERIFY(!Find<QCheckBox>(editor, "aktiv")->isChecked());
   }
 
   // An opened set shows what it loaded: a tab per filter and sequence group with its items.
