@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "core/filters/records.h"
@@ -11,6 +12,8 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace sorvanta::ui {
@@ -19,7 +22,8 @@ class MinMaxSpins;
 class Session;
 
 // The filter groups: "Neue Filtergruppe", "Filtergruppe löschen", the transfer, and one tab per
-// group with its blocks, tip buttons, hit bounds and percent bounds.
+// group with its blocks, tip buttons, hit bounds and percent bounds. The tab in front is the
+// current group; every control of a tab acts on its own group.
 class FilterGroupTabs : public QWidget {
   Q_OBJECT
 
@@ -31,6 +35,10 @@ class FilterGroupTabs : public QWidget {
   struct GroupTab {
     QWidget* page = nullptr;
     QListWidget* blocks = nullptr;
+    QPushButton* change = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* removeAll = nullptr;
+    QSpinBox* game = nullptr;
     MinMaxSpins* hitBlocks = nullptr;
     std::array<QLineEdit*, kPercentFilterCount> lower{};
     std::array<QLineEdit*, kPercentFilterCount> upper{};
@@ -38,13 +46,30 @@ class FilterGroupTabs : public QWidget {
     QCheckBox* orLink = nullptr;
   };
 
+  QWidget* BuildGroupButtons();
   GroupTab BuildTab(int group);
+  void BuildBlockButtons(GroupTab& tab, int group);
+  void BuildTipButtons(GroupTab& tab, int group);
+  void BuildPercentBounds(GroupTab& tab, int group);
+  void WireTab(const GroupTab& tab, int group);
   void Redraw(Touched what);
-  void ShowGroup(const GroupTab& tab, const TTippfiltertyp& group, int gameCount);
+  void ShowGroup(const GroupTab& tab, const TTippfiltertyp& group, int gameCount, bool last);
+  void ShowBlocks(const GroupTab& tab, const TTippfiltertyp& group, int gameCount);
+  void ShowSelection(const GroupTab& tab);
+
+  // Runs a command on group number `group` (from 1): the group of the tab is made current
+  // first, as a user's click on a tab's control always acts on the tab in front.
+  template <class Command>
+  void RunOnGroup(int group, Command&& command);
+  // The block editor on block `index` of the group.
+  void EditBlock(int group, std::size_t index);
+  void DeleteSelectedBlock(int group);
 
   Session& session_;
   const FilterWindows& windows_;
   QTabWidget* tabs_;
+  QPushButton* transfer_;
+  QSpinBox* source_;
   std::vector<GroupTab> groups_;
 };
 
