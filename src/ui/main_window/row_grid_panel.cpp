@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/coupon_layout.h"
+#include "core/files/system_file.h"
 #include "core/texts.h"
 #include "core/workspace/system_commands.h"
 #include "print/coupon_painter.h"
@@ -129,17 +130,18 @@ void RowGridPanel::ShowRows() {
 void RowGridPanel::Print() {
   const Workspace& ws = session_.workspace();
   if (ws.system.Empty()) return;
-  CouponLayout layout;
-  if (Status s = LayOutCoupons(ws.system, ws.gameCount, ws.rowsPerCoupon, layout); !s) {
-    MessageBoxes::Show(this, s.message());
+  if (ws.system.RowLength() != ws.gameCount) {
+    MessageBoxes::Show(this, GameCountMismatchMessage());
     return;
   }
+  // A page at a time, so that a system of any size prints in the memory of one page.
+  SystemCouponPages pages(ws.system, ws.gameCount, ws.rowsPerCoupon);
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Sorvanta"));
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("PrintDialog"));
   if (Dialogs::RunModal(&dialog) != QDialog::Accepted) return;
-  if (!PrintCoupons(printer, layout)) {
+  if (!PrintCoupons(printer, pages)) {
     MessageBoxes::Show(this, {std::string(texts::kCaptionProblem),
                               "Der Drucker kann nicht gestartet werden.", MessageIcon::Error});
   }
