@@ -102,7 +102,10 @@ ValueTable::ValueTable(FieldKeys* keys, EditStart editStart, QWidget* parent)
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  // Wide enough for "1.23457e+06", the widest text "%g" writes for a value.
+  horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("0")) *
+                                            12);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   installEventFilter(keys);
@@ -126,6 +129,10 @@ void ValueTable::ShowGrid(const ValueGrid& grid) {
     }
   }
   setVerticalHeaderLabels(games);
+  // Every line in view: at most 14 games, so the window never scrolls the grid.
+  const int frame = 2 * frameWidth();
+  setFixedSize(verticalHeader()->sizeHint().width() + horizontalHeader()->length() + frame,
+               horizontalHeader()->sizeHint().height() + verticalHeader()->length() + frame);
 }
 
 ValueGrid ValueTable::ReadGrid() const {
