@@ -109,6 +109,28 @@ class SequenceTabsTest : public sorvanta::test::WindowTest {
     QCOMPARE(Items(window, 1), QStringList{"0  min.0  max.9"});
   }
 
+  // "Neu" leaves one empty group: the former last one, whichever tab was in front.
+  void newPlanKeepsTheFormerLastGroup() {
+    TempDir dir;
+    StartedWindow window(dir);
+    Click(window, "NSBut");
+    Click(window, "NSBut");
+    for (int tab = 1; tab <= 2; ++tab) Control<QCheckBox>(window, "Seqgrupoderbox", tab)->click();
+    AddSequence(window, "1*1");
+    for (int front : {0, 2}) {
+      Tabs(window)->setCurrentIndex(front);
+      Trigger(window, "Neu1");
+      QCOMPARE(Captions(window), QStringList{"Sequenzgruppe1"});
+      QCOMPARE(Items(window, 1), QStringList{});
+      QVERIFY(!Control<QCheckBox>(window, "Seqgrupoderbox", 1)->isChecked());
+      QCOMPARE(window.ws().filters.sequenceGroups.size(), 1u);
+      QCOMPARE(window.ws().filters.sequenceGroups[0].orLink, 0);
+      Click(window, "NSBut");
+      Click(window, "NSBut");
+      Control<QCheckBox>(window, "Seqgrupoderbox", 2)->click();
+    }
+  }
+
   // The controls of a later tab act on that tab's group and set the closing question.
   void checkMarksAndBoundsOfATab() {
     TempDir dir;
