@@ -111,6 +111,33 @@ class FilterSwitchesTest : public sorvanta::test::WindowTest {
     QCOMPARE(Find<QWidget>(&window, "TProzform5")->windowTitle(), QStringLiteral("Prozform5"));
   }
 
+  // A double-click on a filter window's background saves its picture under its own name.
+  void eachFilterWindowSavesItsPicture() {
+    TempDir dir;
+    StartedWindow window(dir);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.Dir()));
+    const std::pair<const char*, const char*> windows[] = {
+        {"prozbut", "TProzform"},    {"prozbut2", "TProzform2"}, {"prozbut3", "TProzform3"},
+        {"prozbut4", "TProzform4"},  {"prozbut5", "TProzform5"}, {"qbbutton", "Tquotblockform"},
+        {"Pvorgbut", "TPrExtraform"}};
+    for (const auto& [button, name] : windows) {
+      Control<QPushButton>(window, button)->click();
+      QTest::mouseDClick(Find<QWidget>(&window, QString::fromUtf8(name)), Qt::LeftButton, {},
+                         QPoint(2, 2));
+    }
+    auto* ratios = Find<QWidget>(&window, "TPrExtraform");
+    Find<QPushButton>(ratios, "Button1")->click();
+    QTest::mouseDClick(Find<QWidget>(ratios, "TProzblockverhltnisform"), Qt::LeftButton, {},
+                       QPoint(2, 2));
+    QDir::setCurrent(before);
+    for (const char* file :
+         {"Prozform1.BMP", "Prozform2.BMP", "Prozform3.BMP", "Prozform4.BMP", "Prozform5.BMP",
+          "Quotenblock.BMP", "Prozentfilterextras.BMP", "Prozblockverhaeltnis.BMP"}) {
+      QVERIFY2(QFile::exists(QString::fromStdString(dir.File(file))), file);
+    }
+  }
+
   // An editor's OK sets the main window's box and "oder" label; an or-chain counts once.
   void anEditorsOkShowsInTheBoxesAndTheCount() {
     TempDir dir;
