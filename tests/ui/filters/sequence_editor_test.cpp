@@ -1,6 +1,8 @@
 // The sequence editor, opened from the sequence tab as a user opens it.
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -197,6 +199,24 @@ class SequenceEditorTest : public sorvanta::test::WindowTest {
     QCOMPARE(Group(window, 0).minHitSequences, 1);
     QCOMPARE(Group(window, 0).maxHitSequences, 1);
     QVERIFY(!change->isEnabled());
+  }
+
+  // A double-click on the editor's background saves its picture as "seqform.BMP".
+  void doubleClickSavesItsPicture() {
+    TempDir dir;
+    StartedWindow window(dir);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.Dir()));
+    answers_->modal = [](QDialog* dialog) {
+      dialog->show();
+      QTest::mouseDClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+      return int(QDialog::Rejected);
+    };
+    Find<QPushButton>(Tabs(window), "Neuseqbut1")->click();
+    QDir::setCurrent(before);
+    const QImage picture(QString::fromStdString(dir.File("seqform.BMP")));
+    QVERIFY(!picture.isNull());
+    QVERIFY(window.ws().filters.sequenceGroups[0].sequences.empty());
   }
 };
 
