@@ -120,6 +120,9 @@ void MainWindow::BuildViewMenu() {
   filterDisplay_->setCheckable(true);
   connect(filterDisplay_, &QAction::toggled, this,
           [this](bool shown) { filters_.display->SetShown(shown); });
+  // Closed by its own frame, the display takes the menu's check with it.
+  connect(filters_.display, &FilterDisplay::Closed, this,
+          [this] { filterDisplay_->setChecked(false); });
   Separator(view, "N1");
   auto* coupons = new QActionGroup(this);
   const char* names[] = {"reihenz1", "reihenz2", "reihenz3", "Reihenz4"};
