@@ -7,6 +7,7 @@
 
 #include "core/compute/enumeration.h"
 #include "core/compute/row_space.h"
+#include "core/evaluation/abort_poll.h"
 #include "core/evaluation/pattern_counter.h"
 #include "core/filters/compiled_filter.h"
 #include "core/result.h"
@@ -31,9 +32,10 @@ class CaseRun {
                         std::unique_ptr<CaseRun>& out);
 
   bool IsCase(const std::uint8_t* row) const;
-  // Calls visit(row) for every case, in the order of the full-system expansion.
+  // Calls visit(row) for every case, in the order of the full-system expansion. With a poll, the
+  // walk stops between two cases once the abort has been heard.
   template <class Visit>
-  std::size_t ForEachCase(Visit visit) const;
+  std::size_t ForEachCase(Visit visit, AbortPoll* poll = nullptr) const;
 
   const RowSpace& Space() const { return *space_; }
   // At most this many cases: the size of the full system.
@@ -54,16 +56,23 @@ class CaseRun {
 };
 
 template <class Visit>
-std::size_t CaseRun::ForEachCase(Visit visit) const {
+std::size_t CaseRun::ForEachCase(Visit visit, AbortPoll* poll) const {
   std::size_t cases = 0;
+  bool stopped = false;
   EnumerateFullSystem(
       ws_.plan, games_, ws_.FullSystem().size,
       [&](const std::uint8_t* row) {
+        // The enumeration only stops between its main combinations; the rest are passed over.
+        if (stopped) return;
+        if (poll != nullptr && poll->Add(AbortPoll::kCaseWork)) {
+          stopped = true;
+          return;
+        }
         if (!IsCase(row)) return;
         ++cases;
         visit(row);
       },
-      [](std::size_t) { return true; });
+      [&](std::size_t) { return !stopped; });
   return cases;
 }
 

@@ -3,8 +3,8 @@
 namespace sorvanta {
 
 PatternCounter::PatternCounter(const RowSpace& space, const TipSystem& rows,
-                               std::uint64_t expectedQueries)
-    : space_(space), games_(static_cast<std::size_t>(space.Games())) {
+                               std::uint64_t expectedQueries, AbortPoll* poll)
+    : space_(space), poll_(poll), games_(static_cast<std::size_t>(space.Games())) {
   loose_ = rows.Bytes();
   // A transform touches every point once per game with a choice; comparing a row costs about as
   // much as that per point.
@@ -13,6 +13,7 @@ PatternCounter::PatternCounter(const RowSpace& space, const TipSystem& rows,
 }
 
 void PatternCounter::Rebuild() {
+  if (poll_ != nullptr && poll_->Aborted()) return;
   counted_.insert(counted_.end(), loose_.begin(), loose_.end());
   loose_.clear();
   looseWork_ = 0;
@@ -21,6 +22,13 @@ void PatternCounter::Rebuild() {
     ++table_[static_cast<std::size_t>(space_.Code(&counted_[i])) * 6];
   }
   for (const auto& axis : space_.Axes()) {
+    // A pass over a large space takes some ten milliseconds.
+    if (poll_ != nullptr && poll_->Add(space_.Size())) {
+      // The half-made table is dropped; every row is compared one by one again.
+      loose_.swap(counted_);
+      table_.clear();
+      return;
+    }
     const std::uint32_t stride = axis.stride;
     const std::uint32_t block = stride * axis.digits;
     for (std::uint32_t high = 0; high < space_.Size(); high += block) {
@@ -56,8 +64,12 @@ WinPattern PatternCounter::Evaluate(const std::uint8_t* row) {
     if (differing < 6) ++pattern.c[static_cast<std::size_t>(differing)];
   }
   looseWork_ += loose_.size() / games_;
-  if (looseWork_ > transformCost_) Rebuild();
+  if (poll_ != nullptr) poll_->Add(AbortPoll::kCaseWork + loose_.size() / games_);
   return pattern;
+}
+
+void PatternCounter::Settle() {
+  if (looseWork_ > transformCost_) Rebuild();
 }
 
 void PatternCounter::Add(std::span<const std::uint8_t> row) {

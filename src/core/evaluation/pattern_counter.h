@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/compute/row_space.h"
+#include "core/evaluation/abort_poll.h"
 #include "core/model/tip_system.h"
 
 namespace sorvanta {
@@ -25,17 +27,25 @@ struct WinPattern {
 class PatternCounter {
  public:
   // The space must hold every row that will be counted or asked about; expectedQueries (an
-  // upper bound is fine) decides whether the transform is worth computing at once.
-  PatternCounter(const RowSpace& space, const TipSystem& rows, std::uint64_t expectedQueries);
+  // upper bound is fine) decides whether the transform is worth computing at once. A poll hears
+  // of the work done, and an abort heard during a transform drops it: the rows are then compared
+  // one by one, which is slower but gives the same counts.
+  PatternCounter(const RowSpace& space, const TipSystem& rows, std::uint64_t expectedQueries,
+                 AbortPoll* poll = nullptr);
 
   WinPattern Evaluate(const std::uint8_t* row);
   // The system gained this row.
   void Add(std::span<const std::uint8_t> row);
+  // Takes the loose rows into the transform once comparing them has cost more than computing it.
+  // Called between cases, so that a transform cut short by an abort never leaves the rest of a
+  // case to the slow comparisons.
+  void Settle();
 
  private:
   void Rebuild();
 
   const RowSpace& space_;
+  AbortPoll* poll_;
   std::size_t games_;
   std::vector<std::uint8_t> counted_;  // rows inside the transform, back to back
   std::vector<std::uint8_t> loose_;    // rows compared one by one

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/compute/progress.h"
+#include "core/evaluation/abort_poll.h"
 #include "core/evaluation/pattern_counter.h"
 
 namespace sorvanta {
@@ -32,19 +33,26 @@ Status RaiseSystem(Workspace& ws, const CaseOptions& options, TuningSettings& tu
   tuning.minimum = {0, 0, 0, 0};
   bool aborted = progress.ShouldAbort();
 
-  PatternCounter counter(run->Space(), ws.system, run->MaxCases());
+  // Both the collecting run and a single pass can walk millions of cases.
+  AbortPoll poll(progress);
+  PatternCounter counter(run->Space(), ws.system, run->MaxCases(), &poll);
   Tuner tuner(ws, *run, counter);
   const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(target, 0));
   const auto n = static_cast<std::size_t>(ws.gameCount);
   std::vector<OpenCase> open;
   std::vector<std::uint8_t> rows;  // the open cases' rows, back to back
-  result.caseCount = static_cast<std::int32_t>(run->ForEachCase([&](const std::uint8_t* row) {
-    WinPattern pattern = counter.Evaluate(row);
-    tuner.Apply(row, pattern, tuning, limit);
-    if (pattern.c[0] != 0) return;
-    open.push_back({CountsOf(pattern), static_cast<std::uint32_t>(open.size())});
-    rows.insert(rows.end(), row, row + n);
-  }));
+  result.caseCount = static_cast<std::int32_t>(run->ForEachCase(
+      [&](const std::uint8_t* row) {
+        WinPattern pattern = counter.Evaluate(row);
+        tuner.Apply(row, pattern, tuning, limit);
+        if (pattern.c[0] == 0) {
+          open.push_back({CountsOf(pattern), static_cast<std::uint32_t>(open.size())});
+          rows.insert(rows.end(), row, row + n);
+        }
+        counter.Settle();
+      },
+      &poll));
+  aborted = aborted || poll.Aborted();
   result.openCases = open.size();
   progress.Report(ws.system.Size());
 
@@ -53,13 +61,15 @@ Status RaiseSystem(Workspace& ws, const CaseOptions& options, TuningSettings& tu
     return std::tie(open[a].counts, open[a].seq) > std::tie(open[b].counts, open[b].seq);
   };
   std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, decltype(worse)> heap(worse);
-  for (std::uint32_t i = 0; i < open.size(); ++i) heap.push(i);
+  // Queueing millions of open cases takes a while too.
+  for (std::uint32_t i = 0; i < open.size() && !poll.Add(AbortPoll::kCaseWork); ++i) heap.push(i);
+  aborted = aborted || poll.Aborted();
   std::vector<std::uint32_t> kept;
   while (static_cast<std::int64_t>(ws.system.Size()) < target && !aborted && !heap.empty()) {
     const Counts first = open[heap.top()].counts;
     const Counts bar = {first[0], first[1], first[2], first[3] + 1};
     tuning.minimum = bar;
-    aborted = progress.ShouldAbort();
+    poll.Ask();
     kept.clear();
     while (true) {
       const std::uint32_t i = heap.top();
@@ -73,9 +83,13 @@ Status RaiseSystem(Workspace& ws, const CaseOptions& options, TuningSettings& tu
         ws.system.Append({row, n});
         counter.Add({row, n});
       }
-      if (aborted || heap.empty() || open[heap.top()].counts > bar) break;
+      counter.Settle();
+      if (poll.Add(AbortPoll::kCaseWork) || heap.empty() || open[heap.top()].counts > bar) break;
     }
-    for (std::uint32_t i : kept) heap.push(i);
+    for (std::size_t k = 0; k < kept.size() && !poll.Add(AbortPoll::kCaseWork); ++k) {
+      heap.push(kept[k]);
+    }
+    aborted = poll.Aborted();
     progress.Report(ws.system.Size());
   }
   result.rows = ws.system.Size();

@@ -21,8 +21,11 @@ struct RaiseResult {
 // "Hochfahren auf": collects the cases without a rank-1 row, then, pass after pass while the
 // system has fewer rows than the target, adds the cases that are covered worst. The rank
 // minimums of the tuning settings end as the last pass set them. progress.ShouldAbort() is the
-// "Abbruch" button, asked once before the collecting run and once per pass; Report gets the row
-// count after every pass. Open cases that are covered equally are taken in case order.
+// "Abbruch" button, asked before the collecting run (the run still completes, then no pass
+// follows), at the start of every pass, and every few milliseconds of work during the collecting
+// run and the passes; an abort stops the run or the pass after the case at hand, and the rows
+// added so far stay. Report gets the row count after every pass. Open cases that are covered
+// equally are taken in case order.
 Status RaiseSystem(Workspace& ws, const CaseOptions& options, TuningSettings& tuning,
                    std::int64_t target, Progress& progress, RaiseResult& result);
 

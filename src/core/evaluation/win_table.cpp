@@ -31,6 +31,7 @@ Status RunWinTable(Workspace& ws, const CaseOptions& options, const TuningSettin
     WinPattern pattern = counter.Evaluate(row);
     tuner.Apply(row, pattern, tuning, std::numeric_limits<std::size_t>::max());
     patterns.push_back(pattern.c);
+    counter.Settle();
   }));
 
   // Best first: descending (c0, .., c5).
@@ -72,6 +73,7 @@ Status SearchCases(Workspace& ws, const CaseOptions& options, const RequiredPatt
   PatternCounter counter(run->Space(), ws.system, run->MaxCases());
   run->ForEachCase([&](const std::uint8_t* row) {
     const WinPattern pattern = counter.Evaluate(row);
+    counter.Settle();
     if (!std::equal(required.begin(), required.end(), pattern.c.begin())) return;
     std::string text;
     for (int g = 0; g < run->Games(); ++g) text += static_cast<char>('0' + row[g]);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/compute/enumeration.h"
 #include "core/compute/progress.h"
 #include "core/evaluation/raise.h"
 #include "tests/core/compute/compute_test_support.h"
@@ -202,6 +205,76 @@ TEST(WinTable, AgreesWithThePlainAlgorithms) {
     EXPECT_EQ(raised.openCases, plainRaised.openCases);
     EXPECT_EQ(raised.aborted, plainRaised.aborted);
   }
+}
+
+// Eleven games with three tips each: 177147 cases, enough for the raise to ask for the abort in
+// the middle of its walks.
+Workspace ThreeWayWorkspace() { return PlanWorkspace(std::vector<std::string>(11, "531")); }
+
+// Answers true from the second question asked once the stage has started (the first being the
+// question that opens it), and notes how far the raise was then.
+class AbortingProgress : public Progress {
+ public:
+  AbortingProgress(const TipSystem& system, std::function<bool()> started)
+      : system_(system), started_(std::move(started)) {}
+  void Report(std::size_t) override { ++reports_; }
+  bool ShouldAbort() override {
+    if (answered) return true;
+    if (!started_() || ++questions_ < 2) return false;
+    answered = true;
+    rowsAtAnswer = system_.Size();
+    reportsAtAnswer = reports_;
+    return true;
+  }
+
+  bool answered = false;
+  std::size_t rowsAtAnswer = 0;
+  int reportsAtAnswer = 0;
+
+ private:
+  const TipSystem& system_;
+  std::function<bool()> started_;
+  int reports_ = 0;
+  int questions_ = 0;
+};
+
+TEST(Raise, AnAbortStopsTheCollectingRunAfterTheCaseAtHand) {
+  Workspace ws = ThreeWayWorkspace();
+  TuningSettings tuning;
+  tuning.rank1 = true;  // every case walked becomes a row
+  AbortingProgress progress(ws.system, [] { return true; });
+  RaiseResult raised;
+  ASSERT_TRUE(RaiseSystem(ws, kAllCases, tuning, 1'000'000, progress, raised));
+  ASSERT_TRUE(progress.answered);
+  EXPECT_EQ(progress.reportsAtAnswer, 0);
+  EXPECT_TRUE(raised.aborted);
+  EXPECT_LT(raised.caseCount, 177147);
+  EXPECT_LE(ws.system.Size(), progress.rowsAtAnswer + 1);
+  // The rows added so far stay: the first cases, in case order.
+  TipSystem first(11);
+  EnumerateFullSystem(
+      ws.plan, 11, ws.FullSystem().size,
+      [&](const std::uint8_t* row) {
+        if (first.Size() < ws.system.Size()) first.Append({row, 11});
+      },
+      [](std::size_t) { return true; });
+  EXPECT_EQ(ws.system, first);
+  EXPECT_EQ(raised.rows, ws.system.Size());
+}
+
+TEST(Raise, AnAbortStopsAPassAfterTheCaseAtHand) {
+  Workspace ws = ThreeWayWorkspace();
+  TuningSettings tuning;
+  // The first pass takes every case, all of them uncovered, with the bar 0, 0, 0, 1.
+  AbortingProgress progress(ws.system, [&] { return tuning.minimum[3] == 1; });
+  RaiseResult raised;
+  ASSERT_TRUE(RaiseSystem(ws, kAllCases, tuning, 1'000'000, progress, raised));
+  EXPECT_EQ(raised.caseCount, 177147);
+  ASSERT_TRUE(progress.answered);
+  EXPECT_EQ(progress.reportsAtAnswer, 1);  // still within the first pass
+  EXPECT_TRUE(raised.aborted);
+  EXPECT_LE(ws.system.Size(), progress.rowsAtAnswer + 1);
+  EXPECT_EQ(tuning.minimum, (std::array<int, 4>{0, 0, 0, 1}));
 }
 
 }  // namespace
