@@ -9,16 +9,10 @@ namespace sorvanta {
 
 namespace {
 
-// Every filter command ends so: a change is remembered for the closing question, and the views
-// of the filters redraw; a command that changed nothing touched nothing.
-Outcome Edited(Workspace& ws, bool changed) {
-  if (!changed) return Outcome::Of(Touched::None);
-  ws.modified = true;
-  return Outcome::Of(Touched::Filters);
-}
+Outcome Edited(Workspace& ws, bool changed) { return FiltersEdited(ws, changed); }
 
 Outcome Edited(Workspace& ws, bool changed, const Status& status) {
-  Outcome outcome = Edited(ws, changed);
+  Outcome outcome = FiltersEdited(ws, changed);
   if (!status) outcome.message = status.message();
   return outcome;
 }
@@ -26,6 +20,12 @@ Outcome Edited(Workspace& ws, bool changed, const Status& status) {
 bool IsPercentFilter(int filter) { return filter >= 1 && filter <= kPercentFilterCount; }
 
 }  // namespace
+
+Outcome FiltersEdited(Workspace& ws, bool changed) {
+  if (!changed) return Outcome::Of(Touched::None);
+  ws.modified = true;
+  return Outcome::Of(Touched::Filters);
+}
 
 Outcome AddBlock(Workspace& ws, const TBlockRecord& edited) {
   AddBlock(ws.filters, edited);

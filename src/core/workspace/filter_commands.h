@@ -18,6 +18,10 @@ struct Workspace;
 // of its filter (see the headers above); when the settings changed it sets the modified flag and
 // reports the filters as touched, otherwise it reports nothing touched.
 
+// How every filter command ends: a change is remembered for the closing question and the
+// filters count as touched; no change touches nothing.
+Outcome FiltersEdited(Workspace& ws, bool changed);
+
 // Blocks of the current filter group.
 Outcome AddBlock(Workspace& ws, const TBlockRecord& edited);
 Outcome ChangeBlock(Workspace& ws, std::size_t index, const TBlockRecord& edited);

@@ -1,20 +1,18 @@
 #include "core/workspace/group_commands.h"
 
 #include "core/filters/group_lists.h"
+#include "core/workspace/filter_commands.h"
 #include "core/workspace/workspace.h"
 
 namespace sorvanta {
 
 Outcome AddFilterGroup(Workspace& ws) {
   AddFilterGroup(ws.filters);
-  ws.modified = true;
-  return Outcome::Of(Touched::Filters);
+  return FiltersEdited(ws, true);
 }
 
 Outcome DeleteFilterGroup(Workspace& ws) {
-  if (!DeleteFilterGroup(ws.filters)) return Outcome::Of(Touched::None);
-  ws.modified = true;
-  return Outcome::Of(Touched::Filters);
+  return FiltersEdited(ws, DeleteFilterGroup(ws.filters));
 }
 
 Outcome SelectFilterGroup(Workspace& ws, std::size_t index) {

@@ -1,19 +1,10 @@
 #include "core/workspace/ratio_commands.h"
 
 #include "core/filters/percent_editing.h"
+#include "core/workspace/filter_commands.h"
 #include "core/workspace/workspace.h"
 
 namespace sorvanta {
-
-namespace {
-
-Outcome Edited(Workspace& ws, bool changed) {
-  if (!changed) return Outcome::Of(Touched::None);
-  ws.modified = true;
-  return Outcome::Of(Touched::Filters);
-}
-
-}  // namespace
 
 Outcome AddRatioCondition(Workspace& ws, int left, int right, std::string_view percentage) {
   TRatioCondition condition;
@@ -22,7 +13,7 @@ Outcome AddRatioCondition(Workspace& ws, int left, int right, std::string_view p
     return Outcome::Of(Touched::None, s);
   }
   ws.filters.ratioConditions.push_back(condition);
-  return Edited(ws, true);
+  return FiltersEdited(ws, true);
 }
 
 Outcome ChangeRatioCondition(Workspace& ws, std::size_t index, int left, int right,
@@ -35,11 +26,11 @@ Outcome ChangeRatioCondition(Workspace& ws, std::size_t index, int left, int rig
   }
   const bool changed = edited != stored;
   stored = edited;
-  return Edited(ws, changed);
+  return FiltersEdited(ws, changed);
 }
 
 Outcome SetRatioConditionActive(Workspace& ws, std::size_t index, bool active) {
-  return Edited(ws, SetRatioConditionActive(ws.filters, index, active));
+  return FiltersEdited(ws, SetRatioConditionActive(ws.filters, index, active));
 }
 
 }  // namespace sorvanta

@@ -1,17 +1,12 @@
 #include "core/workspace/sequence_group_commands.h"
 
 #include "core/filters/group_lists.h"
+#include "core/workspace/filter_commands.h"
 #include "core/workspace/workspace.h"
 
 namespace sorvanta {
 
 namespace {
-
-Outcome Changed(Workspace& ws, bool changed) {
-  if (!changed) return Outcome::Of(Touched::None);
-  ws.modified = true;
-  return Outcome::Of(Touched::Filters);
-}
 
 template <class Settings>
 auto& Field(Settings& repeat, RepeatBox box) {
@@ -29,10 +24,12 @@ auto& Field(Settings& repeat, RepeatBox box) {
 
 Outcome NewSequenceGroup(Workspace& ws) {
   AddSequenceGroup(ws.filters);
-  return Changed(ws, true);
+  return FiltersEdited(ws, true);
 }
 
-Outcome DeleteSequenceGroup(Workspace& ws) { return Changed(ws, DeleteSequenceGroup(ws.filters)); }
+Outcome DeleteSequenceGroup(Workspace& ws) {
+  return FiltersEdited(ws, DeleteSequenceGroup(ws.filters));
+}
 
 Outcome SelectSequenceGroup(Workspace& ws, std::size_t index) {
   FilterSettings& filters = ws.filters;
@@ -47,7 +44,7 @@ Outcome SetSequenceRepetition(Workspace& ws, RepeatBox box, bool checked) {
   bool& field = Field(ws.filters.seqRepeat, box);
   const bool changed = field != checked;
   field = checked;
-  return Changed(ws, changed);
+  return FiltersEdited(ws, changed);
 }
 
 bool SequenceRepetitionChecked(const Workspace& ws, RepeatBox box) {

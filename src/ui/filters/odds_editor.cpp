@@ -28,14 +28,8 @@ OddsEditor::OddsEditor(Session& session, QWidget* parent)
   auto* side = new QVBoxLayout();
   side->addWidget(BuildBounds());
   side->addStretch();
-  auto* ok = NamedButton(QStringLiteral("BitBtn1"), QStringLiteral("OK"), this);
-  auto* cancel = NamedButton(QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"), this);
-  connect(ok, &QPushButton::clicked, this, &OddsEditor::Ok);
-  connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
-  auto* closing = new QHBoxLayout();
-  closing->addWidget(ok);
-  closing->addWidget(cancel);
-  side->addLayout(closing);
+  side->addLayout(OkCancelButtons(
+      this, [this] { Ok(); }, [this] { hide(); }));
   layout->addLayout(side);
   connect(&session_, &Session::Changed, this, &OddsEditor::Redraw);
 }

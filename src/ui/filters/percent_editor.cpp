@@ -169,14 +169,8 @@ PercentEditor::PercentEditor(Session& session, int filter, QWidget* parent)
   side->addWidget(BuildBounds());
   side->addWidget(BuildButtons());
   side->addStretch();
-  auto* ok = NamedButton(QStringLiteral("BitBtn1"), QStringLiteral("OK"), this);
-  auto* cancel = NamedButton(QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"), this);
-  connect(ok, &QPushButton::clicked, this, &PercentEditor::Ok);
-  connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
-  auto* closing = new QHBoxLayout();
-  closing->addWidget(ok);
-  closing->addWidget(cancel);
-  side->addLayout(closing);
+  side->addLayout(OkCancelButtons(
+      this, [this] { Ok(); }, [this] { hide(); }));
   layout->addLayout(side);
   connect(&session_, &Session::Changed, this, &PercentEditor::Redraw);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +30,19 @@ inline QSpinBox* NamedSpin(const QString& name, int low, int high, int value, QW
   spin->setRange(low, high);
   spin->setValue(value);
   return spin;
+}
+
+// The "OK" (`BitBtn1`) and "Abbrechen" (`BitBtn2`) buttons of an editor, side by side.
+template <class Ok, class Cancel>
+QHBoxLayout* OkCancelButtons(QWidget* editor, Ok ok, Cancel cancel) {
+  auto* line = new QHBoxLayout();
+  auto* okButton = NamedButton(QStringLiteral("BitBtn1"), QStringLiteral("OK"), editor);
+  auto* cancelButton = NamedButton(QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"), editor);
+  QObject::connect(okButton, &QPushButton::clicked, editor, ok);
+  QObject::connect(cancelButton, &QPushButton::clicked, editor, cancel);
+  line->addWidget(okButton);
+  line->addWidget(cancelButton);
+  return line;
 }
 
 }  // namespace sorvanta::ui
