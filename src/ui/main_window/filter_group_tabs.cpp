@@ -193,11 +193,13 @@ void FilterGroupTabs::BuildTipButtons(GroupTab& tab, int g) {
   const char* tipCaptions[] = {"1", "0", "2", "-"};
   const int tips[] = {1, 0, 2, -1};  // -1: "-" clears the game
   QSpinBox* game = tab.game;
+  // A line of their own, so that the buttons above keep their widths.
+  auto* line = new QHBoxLayout();
   for (int i = 0; i < 4; ++i) {
     auto* button = NamedButton(QString::fromUtf8(tipNames[i]) + ids,
                                QString::fromUtf8(tipCaptions[i]), tab.page);
     button->setMaximumWidth(32);
-    layout->addWidget(button, 2, i);
+    line->addWidget(button);
     const int tip = tips[i];
     connect(button, &QPushButton::clicked, this, [this, g, game, tip] {
       const int number = game->value();
@@ -207,8 +209,11 @@ void FilterGroupTabs::BuildTipButtons(GroupTab& tab, int g) {
       });
     });
   }
-  layout->addWidget(NamedLabel("inSpiel" + ids, QStringLiteral("in Spiel"), tab.page), 2, 4);
-  layout->addWidget(tab.game, 2, 5);
+  line->addSpacing(8);
+  line->addWidget(NamedLabel("inSpiel" + ids, QStringLiteral("in Spiel"), tab.page));
+  line->addWidget(tab.game);
+  line->addStretch();
+  layout->addLayout(line, 2, 0, 1, 9);
 }
 
 // The group's bounds of the five percent filters, side by side.

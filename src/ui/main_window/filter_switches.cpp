@@ -60,11 +60,12 @@ QWidget* FilterSwitches::BuildSignChange() {
   connect(oder_, &QCheckBox::clicked, this, [this](bool checked) {
     session_.Run(this, [=](Workspace& ws) { return SetSignChangeOr(ws, checked); });
   });
+  // The second pair shows below the first, so that "oder" does not widen the window.
   layout->addWidget(signChange_[0], 1, 0);
   layout->addWidget(signChange_[1], 1, 1);
   layout->addWidget(oder_, 1, 2);
-  layout->addWidget(signChange_[2], 1, 3);
-  layout->addWidget(signChange_[3], 1, 4);
+  layout->addWidget(signChange_[2], 2, 0);
+  layout->addWidget(signChange_[3], 2, 1);
   return box;
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -83,6 +84,19 @@ class FilterDisplayTest : public sorvanta::test::WindowTest {
     QCOMPARE(texts.mid(8, 3), (QStringList{"1,185:Sp. 9", "1,205:Sp.10", "1,225:Sp.11"}));
     QCOMPARE(texts.mid(11), (QStringList{"60,1:1.", "55,65:1", "75,65:2", "55,245:0-11",
                                          "105,1:2. or ", "110,205:0", "100,245:1-2"}));
+
+    // And it reaches the screen: ink where block 1 has its signs of game 3, none at game 4.
+    const QImage table = Find<QWidget>(display, "anzfeld")->grab().toImage();
+    const auto inked = [&table](const QRect& area) {
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          if (qGray(table.pixel(x, y)) < 128) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(inked(QRect(55, 65, 30, 16)));
+    QVERIFY(!inked(QRect(50, 85, 45, 16)));
   }
 
   // A tip button changes every block of the group: the display follows at once; another tab

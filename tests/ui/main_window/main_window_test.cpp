@@ -15,10 +15,14 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "core/compute/progress.h"
+#include "core/workspace/compute_commands.h"
+#include "core/workspace/filter_commands.h"
 #include "core/workspace/plan_commands.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/system_commands.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/app/session.h"
 #include "ui/main_window/tip_plan_editor.h"
 
 using sorvanta::test::Find;
@@ -221,6 +225,44 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     QVERIFY(answers_->fileRequests[0].save);
     QCOMPARE(sorvanta::test::ReadAll(dir.File("kurz.seq")), seq);
     QCOMPARE(sorvanta::test::ReadAll(dir.File("kurz.TbD")), tbd);
+  }
+
+  // What "Start" computes in the window is what the saved set computes when it is opened
+  // afresh (as the command line does): every setting that filters is saved with the set.
+  void startEqualsTheSavedSetOpenedAfresh() {
+    TempDir dir;
+    StartedWindow window(dir);
+    window.session().Run(&window, [](sorvanta::Workspace& ws) {
+      for (int game = 1; game <= 11; ++game) {
+        sorvanta::ToggleTip(ws, game, 1, 5);
+        if (game <= 7) sorvanta::ToggleTip(ws, game, game % 2 == 0 ? 0 : 2, 3);
+      }
+      sorvanta::TBlockRecord block;
+      for (int game = 1; game <= 6; ++game) block.SetMark(game, 1, true);
+      block.minHits = 2;
+      block.maxHits = 5;
+      block.maxRun = 11;
+      block.active = 1;
+      sorvanta::AddBlock(ws, block);
+      sorvanta::AddSequence(ws, {"1*1", 0, 3, false});
+      sorvanta::SetSignChangeBound(ws, sorvanta::SignChangeBound::Min1, 2);
+      sorvanta::SetSignChangeBound(ws, sorvanta::SignChangeBound::Max1, 8);
+      return sorvanta::Outcome::Of(sorvanta::Touched::Everything);
+    });
+    answers_->files = {QString::fromStdString(dir.File("abend.TTD"))};
+    Trigger(window, "Speichernunter1");
+    Find<QRadioButton>(Panels(window), "Gewinngarantie2")->setChecked(true);
+    Click(window, "Start");
+    QVERIFY(answers_->shown.empty());
+    QVERIFY(window.ws().system.Size() > 1);
+
+    sorvanta::Workspace fresh;
+    QVERIFY(sorvanta::OpenPlanSet(fresh, dir.File("abend.TTD")));
+    sorvanta::ComputeSettings settings;
+    settings.wrongGames = 1;
+    sorvanta::NoProgress quiet;
+    QVERIFY(sorvanta::RunStart(fresh, settings, quiet).computed);
+    QCOMPARE(fresh.system, window.ws().system);
   }
 
   void newPlanAndTheClosingQuestion() {
