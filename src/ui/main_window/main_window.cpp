@@ -19,7 +19,14 @@
 #include "ui/app/message_boxes.h"
 #include "ui/app/progress_window.h"
 #include "ui/app/session.h"
+#include "ui/app/tool_windows.h"
 #include "ui/app/window_image.h"
+#include "ui/editing/foreign_system_commands.h"
+#include "ui/editing/manual_entry_window.h"
+#include "ui/editing/system_conversion_window.h"
+#include "ui/evaluation/tip_distribution_window.h"
+#include "ui/evaluation/win_determination_window.h"
+#include "ui/evaluation/win_table_window.h"
 #include "ui/filters/filter_display.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/filter_group_tabs.h"
@@ -64,6 +71,7 @@ MainWindow::MainWindow(const std::string& dataDir, QWidget* parent)
   help_ = new HelpWindow(this);
   files_ = new FileCommands(*session_, this);
   filters_ = CreateFilterWindows(*session_, this);
+  tools_ = CreateToolWindows(*session_, this);
   BuildMenu();
   BuildPanels();
   connect(session_, &Session::Changed, this, &MainWindow::Redraw);
@@ -114,7 +122,8 @@ void MainWindow::BuildFileMenu() {
 
 void MainWindow::BuildViewMenu() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-  MenuEntry(view, "ansicht", QStringLiteral("&Übersicht"));
+  connect(MenuEntry(view, "ansicht", QStringLiteral("&Übersicht")), &QAction::triggered, this,
+          [this] { tools_.tipDistribution->Open(); });
   Separator(view, "N3");
   filterDisplay_ = MenuEntry(view, "Filteranzeige1", QStringLiteral("Filteranzeige"));
   filterDisplay_->setCheckable(true);
@@ -145,17 +154,25 @@ void MainWindow::BuildViewMenu() {
 // The evaluation and editing windows come with their own work; the help opens at its topics.
 void MainWindow::BuildToolMenus() {
   QMenu* evaluation = menuBar()->addMenu(QStringLiteral("Aus&wertung"));
-  MenuEntry(evaluation, "Gewinn1", QStringLiteral("&Gewinnermittlung"));
-  MenuEntry(evaluation, "Gewinntabellen1", QStringLiteral("Gewinn&tabellen"));
+  connect(MenuEntry(evaluation, "Gewinn1", QStringLiteral("&Gewinnermittlung")),
+          &QAction::triggered, this, [this] { tools_.winDetermination->Open(); });
+  connect(MenuEntry(evaluation, "Gewinntabellen1", QStringLiteral("Gewinn&tabellen")),
+          &QAction::triggered, this, [this] { tools_.winTable->Open(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-  MenuEntry(edit, "Systemtuning1", QStringLiteral("System&tuning"));
-  MenuEntry(edit, "Systemumstellung1", QStringLiteral("&Systemumstellung"));
-  MenuEntry(edit, "ManuelleTippeingabe1", QStringLiteral("&Manuelle Tippeingabe"));
-  MenuEntry(edit, "InFremdsystemvorhandeneReiheneliminieren1",
-            QStringLiteral("In &Fremdsystem vorhandene Reihen eliminieren"));
-  MenuEntry(edit, "ReihendieOptionenerflleneliminieren1",
-            QStringLiteral("Reihen die &Optionen erfüllen eliminieren"));
+  // "Systemtuning" and "Gewinntabellen" open the same window.
+  connect(MenuEntry(edit, "Systemtuning1", QStringLiteral("System&tuning")), &QAction::triggered,
+          this, [this] { tools_.winTable->Open(); });
+  connect(MenuEntry(edit, "Systemumstellung1", QStringLiteral("&Systemumstellung")),
+          &QAction::triggered, this, [this] { tools_.conversion->Open(); });
+  connect(MenuEntry(edit, "ManuelleTippeingabe1", QStringLiteral("&Manuelle Tippeingabe")),
+          &QAction::triggered, this, [this] { tools_.manualEntry->Open(); });
+  connect(MenuEntry(edit, "InFremdsystemvorhandeneReiheneliminieren1",
+                    QStringLiteral("In &Fremdsystem vorhandene Reihen eliminieren")),
+          &QAction::triggered, this, [this] { tools_.foreign->EliminateRowsInFile(); });
+  connect(MenuEntry(edit, "ReihendieOptionenerflleneliminieren1",
+                    QStringLiteral("Reihen die &Optionen erfüllen eliminieren")),
+          &QAction::triggered, this, [this] { tools_.foreign->EliminateRowsMeetingOptions(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
   connect(MenuEntry(help, "Hilfe2", QStringLiteral("&Inhalt")), &QAction::triggered, this,
@@ -173,7 +190,7 @@ void MainWindow::BuildPanels() {
   auto* left = new QWidget();
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->addWidget(new PlanPanel(*session_, *editor_, left));
-  leftLayout->addWidget(new RowGridPanel(*session_, left), 1);
+  leftLayout->addWidget(new RowGridPanel(*session_, *tools_.foreign, left), 1);
   auto* right = new QWidget();
   auto* rightLayout = new QGridLayout(right);
   rightLayout->addWidget(new FilterGroupTabs(*session_, filters_, right), 0, 0, 1, 2);

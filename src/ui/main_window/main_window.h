@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/workspace/outcome.h"
+#include "ui/app/tool_windows.h"
 #include "ui/filters/filter_windows.h"
 
 class QAction;
@@ -31,6 +32,7 @@ class MainWindow : public QMainWindow {
   ProgressWindow* progressWindow() { return progress_; }
   HelpWindow* helpWindow() { return help_; }
   const FilterWindows& filterWindows() const { return filters_; }
+  const ToolWindows& toolWindows() const { return tools_; }
 
   // The show step: coupon settings, work tip plan, odds and percent file; a failure is shown
   // in a message box and the window stays usable.
@@ -55,6 +57,7 @@ class MainWindow : public QMainWindow {
   HelpWindow* help_;
   FileCommands* files_;
   FilterWindows filters_;
+  ToolWindows tools_;
   std::array<QAction*, 4> rowsPerCoupon_{};
   QAction* filterDisplay_ = nullptr;
 };

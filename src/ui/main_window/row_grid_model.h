@@ -19,6 +19,7 @@ class RowGridModel : public QAbstractTableModel {
   // Empty cells: one column per row of a coupon.
   void Clear(int games, int rowsPerCoupon);
   void Show(const TipSystem& system, int games);
+  bool Showing() const { return shown_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -18,6 +18,7 @@
 #include "ui/app/dialogs.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/session.h"
+#include "ui/editing/foreign_system_commands.h"
 #include "ui/main_window/row_grid_model.h"
 #include "ui/widgets/named.h"
 
@@ -30,7 +31,8 @@ constexpr int kLineHeight = 17;
 
 }  // namespace
 
-RowGridPanel::RowGridPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+RowGridPanel::RowGridPanel(Session& session, ForeignSystemCommands& foreign, QWidget* parent)
+    : QWidget(parent), session_(session) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   gridRow_ = NamedLabel(QStringLiteral("Label7"), QStringLiteral("Reihe: "), this);
@@ -74,9 +76,10 @@ RowGridPanel::RowGridPanel(Session& session, QWidget* parent) : QWidget(parent),
   foreignLine->addWidget(foreign_);
   foreignLine->addWidget(foreignName_, 1);
   layout->addLayout(foreignLine);
-  layout->addWidget(
-      NamedButton(QStringLiteral("Button1"), QStringLiteral("System in Gruppe laden"), this), 0,
-      Qt::AlignLeft);
+  auto* intoGroup =
+      NamedButton(QStringLiteral("Button1"), QStringLiteral("System in Gruppe laden"), this);
+  connect(intoGroup, &QPushButton::clicked, &foreign, &ForeignSystemCommands::LoadSystemIntoGroup);
+  layout->addWidget(intoGroup, 0, Qt::AlignLeft);
   layout->addStretch();
 
   connect(&session_, &Session::Changed, this, &RowGridPanel::Redraw);
@@ -86,7 +89,17 @@ RowGridPanel::RowGridPanel(Session& session, QWidget* parent) : QWidget(parent),
 void RowGridPanel::Redraw(Touched what) {
   const Workspace& ws = session_.workspace();
   // "Neu" and opening a plan set empty the grid; the start-up finds it empty.
-  if (what == Touched::Everything) Clear();
+  if (what == Touched::Everything) {
+    Clear();
+  } else if (Concerns(what, Touched::System) && model_->Showing()) {
+    // Once shown, the rows follow the system as it grows, shrinks or is computed anew.
+    if (ws.system.Empty()) {
+      Clear();
+    } else {
+      model_->Show(ws.system, ws.gameCount);
+      ShowFirstVisibleRow();
+    }
+  }
   if (Concerns(what, Touched::Coupons)) FitGrid();
   if (Concerns(what, Touched::Foreign)) {
     foreign_->setChecked(!ws.foreignFileName.empty());

@@ -10,6 +10,7 @@ class QTableView;
 
 namespace sorvanta::ui {
 
+class ForeignSystemCommands;
 class RowGridModel;
 class Session;
 
@@ -19,7 +20,7 @@ class RowGridPanel : public QWidget {
   Q_OBJECT
 
  public:
-  RowGridPanel(Session& session, QWidget* parent);
+  RowGridPanel(Session& session, ForeignSystemCommands& foreign, QWidget* parent);
 
  private:
   void ShowRows();

@@ -1,0 +1,9 @@
+#include "core/workspace/evaluation_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "core/workspace/workspace.h"
+
+namespace sorvanta {
+namespace {}  // namespace
+}  // namespace sorvanta
