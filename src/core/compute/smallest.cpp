@@ -1,0 +1,3 @@
+#include "core/compute/smallest.h"
+
+namespace sorvanta {}  // namespace sorvanta

@@ -1,0 +1,7 @@
+#include "core/compute/smallest.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvanta {
+namespace {}  // namespace
+}  // namespace sorvanta
