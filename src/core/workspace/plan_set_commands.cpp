@@ -1,6 +1,7 @@
 #include "core/workspace/plan_set_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -72,15 +73,16 @@ void ApplyOddsPercentRecords(FilterSettings& filters, const std::vector<TPercent
 }
 
 // Bytes after the fourteenth of an existing tip-sign change file belong to someone else.
-Status WriteSignChangeFile(const std::string& path, const FilterSettings& filters) {
-  std::vector<std::uint8_t> bytes;
+Status SignChangeFileBytes(const std::string& path, const FilterSettings& filters,
+                           std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
   if (FileExists(path)) {
     if (Status s = ReadFileBytes(path, bytes); !s) return s;
   }
   if (bytes.size() < kSignChangeFileSize) bytes.resize(kSignChangeFileSize);
   const auto head = SerializeSignChange(filters);
   std::copy(head.begin(), head.end(), bytes.begin());
-  return WriteFileAtomically(path, bytes);
+  return Status::Ok();
 }
 
 // The five files of a set in the order "speichern unter" writes them.
@@ -104,22 +106,33 @@ const std::string& PathOf(const PlanSetNames& names, SetFile file) {
   return names.oddsPercent;
 }
 
-Status WriteSetFile(const PlanSetNames& names, SetFile file, const Workspace& ws) {
-  const std::string& path = PathOf(names, file);
+// What one file of the set holds for the workspace.
+Status SetFileBytes(const PlanSetNames& names, SetFile file, const Workspace& ws,
+                    std::vector<std::uint8_t>& bytes) {
   const FilterSettings& f = ws.filters;
   switch (file) {
     case SetFile::Plan:
-      return WriteFileAtomically(path, SerializeTipPlan(ws.planStream));
+      bytes = SerializeTipPlan(ws.planStream);
+      return Status::Ok();
     case SetFile::Sequences:
-      return WriteFileAtomically(path, SerializeSequenceGroups(f.sequenceGroups));
+      bytes = SerializeSequenceGroups(f.sequenceGroups);
+      return Status::Ok();
     case SetFile::SignChange:
-      return WriteSignChangeFile(path, f);
+      return SignChangeFileBytes(PathOf(names, file), f, bytes);
     case SetFile::FilterGroups:
-      return WriteFileAtomically(path, SerializeFilterGroups(f.groups));
+      bytes = SerializeFilterGroups(f.groups);
+      return Status::Ok();
     case SetFile::OddsPercent:
       break;
   }
-  return WriteFileAtomically(path, SerializeOddsPercent(f.odds, f.percent));
+  bytes = SerializeOddsPercent(f.odds, f.percent);
+  return Status::Ok();
+}
+
+Status WriteSetFile(const PlanSetNames& names, SetFile file, const Workspace& ws) {
+  std::vector<std::uint8_t> bytes;
+  if (Status s = SetFileBytes(names, file, ws, bytes); !s) return s;
+  return WriteFileAtomically(PathOf(names, file), bytes);
 }
 
 // Reads one file of a set without applying anything: can the program use it?
@@ -251,13 +264,26 @@ Status WritePlanSet(Workspace& ws, const std::string& base) {
   // without a work plan).
   ResizePlanStream(ws.planStream, ws.gameCount);
   StorePlanInRecords(ws.plan, ws.planStream);
+
+  // All five files are written aside first and put in place only when every one was written:
+  // a save that fails leaves the old set and the workspace's names as they were.
+  std::array<ReplacementFile, std::size(kWriteOrder)> written;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const SetFile file = kWriteOrder[i];
+    std::vector<std::uint8_t> bytes;
+    if (Status s = SetFileBytes(*names, file, ws, bytes); !s) return s;
+    if (Status s = ReplacementFile::Open(PathOf(*names, file), NameMatch::IgnoreCase, written[i]);
+        !s) {
+      return s;
+    }
+    if (Status s = written[i].Write(bytes); !s) return s;
+  }
+  for (ReplacementFile& file : written) {
+    if (Status s = file.Commit(); !s) return s;
+  }
   SetPlanFileName(ws, names->plan);
   ws.files.filterGroups = names->filterGroups;
-
-  for (SetFile file : kWriteOrder) {
-    if (file == SetFile::OddsPercent) ws.files.oddsPercent = names->oddsPercent;
-    if (Status s = WriteSetFile(*names, file, ws); !s) return s;
-  }
+  ws.files.oddsPercent = names->oddsPercent;
   ws.modified = false;
   return Status::Ok();
 }

@@ -311,6 +311,35 @@ TEST(SavePlanSetAs, KeepsTheTailOfALongerSignChangeFile) {
   for (std::size_t i = 14; i < 20; ++i) EXPECT_EQ(tzw[i], 0xEE);
 }
 
+// A save that fails part-way (here the fourth file is a folder) leaves the old set on disk and
+// the workspace's file names as they were.
+TEST(SavePlanSetAs, AFailedSaveLeavesTheOldSetAndTheNames) {
+  TempDir dir;
+  Workspace old = UsedWorkspace();
+  ASSERT_TRUE(SavePlanSetAs(old, dir.File("w.TTD")));
+  std::filesystem::remove(dir.File("w.TbD"));
+  std::filesystem::create_directory(dir.File("w.TbD"));
+  const auto plan = ReadAll(dir.File("w.TTD"));
+  const auto seq = ReadAll(dir.File("w.seq"));
+
+  Workspace ws;
+  NewPlan(ws);
+  ASSERT_TRUE(SavePlanSetAs(ws, dir.File("erst.TTD")));
+  ws.modified = true;
+  const Status s = SavePlanSetAs(ws, dir.File("w.TTD"));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.message().text.find("w.TbD"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir.File("w.TTD")), plan);
+  EXPECT_EQ(ReadAll(dir.File("w.seq")), seq);
+  EXPECT_EQ(ws.files.plan, dir.File("erst.TTD"));
+  EXPECT_EQ(ws.files.filterGroups, dir.File("erst.TbD"));
+  EXPECT_EQ(ws.planTitle, "RIZIVUR: " + dir.File("erst.TTD"));
+  EXPECT_TRUE(ws.modified);
+  EXPECT_EQ(FileNamesIn(dir.Path()),
+            (std::vector<std::string>{"erst.TTD", "erst.TbD", "erst.blD", "erst.seq", "erst.tzw",
+                                      "w.TTD", "w.TbD", "w.blD", "w.seq", "w.tzw"}));
+}
+
 TEST(SavePlanSetAs, ReportsAFolderThatCannotBeWritten) {
   TempDir dir;
   Workspace ws;
