@@ -73,7 +73,17 @@ class ProgressWindowTest : public sorvanta::test::WindowTest {
     QCOMPARE(answers_->modalsRun, (std::vector<QString>{QStringLiteral("TAlarm")}));
     auto* alarm = window.findChild<sorvanta::ui::MissingTipsWindow*>();
     QCOMPARE(alarm->windowTitle(), QStringLiteral("Alarm"));
-    QVERIFY(Find<QLabel>(alarm, "weg10")->styleSheet().contains("red"));
+    // Every selected tip is listed, game by game; the reduction kept none, so all are red.
+    for (int game = 1; game <= 11; ++game) {
+      QStringList signs;
+      for (int position = 0; position < 3; ++position) {
+        auto* tip = Find<QLabel>(alarm, QStringLiteral("weg%1%2").arg(game).arg(position));
+        signs << tip->text();
+        QVERIFY(tip->styleSheet().contains("red"));
+      }
+      signs.sort();
+      QCOMPARE(signs, (QStringList{"0", "1", "2"}));
+    }
   }
 };
 

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
 #include <QtTest>
@@ -127,7 +129,56 @@ class MainWindowTest : public sorvanta::test::WindowTest {
       return int(QDialog::Accepted);
     };
     Click(window, "Button3");
-    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(sorvanta::test::PdfPages(sorvanta::test::ReadAll(pdf.toStdString())), 1);
+    QVERIFY(answers_->shown.empty());
+  }
+
+  // The other computations of the main window, each driven once: "Differenzsystem" with
+  // difference 3, "Verteilung nach Tippplan" and "Zufallsgenerator" with a given count, and
+  // "Filtern" over the rows of the system.
+  void theOtherComputations() {
+    TempDir dir;
+    StartedWindow window(dir);
+    window.session().Run(&window, [](sorvanta::Workspace& ws) {
+      for (int game = 1; game <= 11; ++game) {
+        sorvanta::ToggleTip(ws, game, 1, 5);
+        if (game <= 4) sorvanta::ToggleTip(ws, game, 0, 3);
+      }
+      return sorvanta::Outcome::Of(sorvanta::Touched::Plan);
+    });
+    QCOMPARE(Text(window, "StaticText1"), QStringLiteral("VOLLSYSTEM: 16 Reihen"));
+    Find<QRadioButton>(Panels(window), "dif3")->setChecked(true);
+    Click(window, "Differenzsystem");
+    const sorvanta::TipSystem& kept = window.ws().system;
+    QVERIFY(kept.Size() > 1);
+    for (std::size_t a = 0; a < kept.Size(); ++a) {
+      for (std::size_t b = a + 1; b < kept.Size(); ++b) {
+        QVERIFY(sorvanta::RowDistance(kept.Row(a), kept.Row(b)) >= 3);
+      }
+    }
+    QCOMPARE(Text(window, "Label1"), QString::number(kept.Size()));
+
+    Find<QRadioButton>(Panels(window), "vzButton")->setChecked(true);
+    QCOMPARE(Find<QPushButton>(Panels(window), "Start")->text(),
+             QStringLiteral("Zufallsgenerator"));
+    Find<QLineEdit>(Panels(window), "Edit1")->setText(QStringLiteral("5"));
+    Click(window, "VerteiltipB");
+    QCOMPARE(window.ws().system.Size(), 5u);
+    Click(window, "Start");
+    QCOMPARE(Text(window, "Label1"), QStringLiteral("5"));
+
+    // "Filtern" with a sign change window that only the rows without any change pass.
+    Find<QSpinBox>(Panels(window), "tzmaxspin")->setValue(1);
+    Find<QSpinBox>(Panels(window), "TZminspin")->setValue(0);
+    Find<QRadioButton>(Panels(window), "GGbutton")->setChecked(true);
+    Click(window, "Filterbut");
+    for (std::size_t r = 0; r < window.ws().system.Size(); ++r) {
+      const auto row = window.ws().system.Row(r);
+      int changes = 0;
+      for (std::size_t g = 1; g < row.size(); ++g) changes += row[g] != row[g - 1];
+      QVERIFY(changes <= 1);
+    }
+    QCOMPARE(Text(window, "Label1"), QString::number(window.ws().system.Size()));
     QVERIFY(answers_->shown.empty());
   }
 
