@@ -44,12 +44,12 @@ std::size_t RemoveRowsFoundIn(TipSystem& system, const TipSystem& other) {
 }
 
 // The picked file becomes the system file name, as with "System anhängen", so that a following
-// "System speichern" writes there.
+// "System speichern" writes there; a refused file never does, or that save would overwrite it.
 Status EliminateRowsInFile(Workspace& ws, const std::string& path) {
-  ws.files.system = path;
   if (Status s = CheckRows(ws.system, ws.gameCount); !s) return s;
   TipSystem other(ws.gameCount);
   if (Status s = ReadSystemFile(path, ws.gameCount, other); !s) return s;
+  ws.files.system = path;
   RemoveRowsFoundIn(ws.system, other);
   return Status::Ok();
 }
@@ -95,11 +95,11 @@ TBlockRecord BlockFromRow(std::span<const std::uint8_t> row, int gameCount) {
   return block;
 }
 
-// As above, the picked file becomes the system file name.
+// As above, only a file that was read becomes the system file name.
 Status LoadSystemIntoGroup(Workspace& ws, const std::string& path) {
-  ws.files.system = path;
   TipSystem rows(ws.gameCount);
   if (Status s = ReadSystemFile(path, ws.gameCount, rows); !s) return s;
+  ws.files.system = path;
   if (rows.Empty()) return Status::Ok();
   TTippfiltertyp& group = CurrentGroup(ws.filters);
   group.blocks.reserve(group.blocks.size() + rows.Size());

@@ -17,8 +17,8 @@ struct Workspace;
 std::size_t RemoveRowsFoundIn(TipSystem& system, const TipSystem& other);
 
 // "In Fremdsystem vorhandene Reihen eliminieren": the rows of the file at path leave the system.
-// A file that cannot be read or does not fit the game count removes nothing. The file becomes
-// the system file name.
+// A file that cannot be read or does not fit the game count removes nothing. Only a file that
+// was read becomes the system file name.
 Status EliminateRowsInFile(Workspace& ws, const std::string& path);
 
 // Whether a row meets the options: the odds filter (when on), the filter groups, with 13 games
@@ -35,8 +35,8 @@ Status EliminateRowsMeetingOptions(Workspace& ws);
 TBlockRecord BlockFromRow(std::span<const std::uint8_t> row, int gameCount);
 
 // "System in Gruppe laden": one block per row of the file at path, appended to the current
-// filter group, whose maximum hit blocks becomes the number of rows added. The file becomes the
-// system file name.
+// filter group, whose maximum hit blocks becomes the number of rows added. Only a file that was
+// read becomes the system file name.
 Status LoadSystemIntoGroup(Workspace& ws, const std::string& path);
 
 }  // namespace sorvanta

@@ -50,6 +50,7 @@ TEST(ForeignSystem, AFileThatDoesNotFitRemovesNothing) {
   test::TempDir dir;
   test::WriteAll(dir.File("thirteen.prd"), std::vector<std::uint8_t>(26, 1));
   Workspace ws;
+  ws.files.system = dir.File("mine.prd");
   ws.system = System({kA, kB});
   Status s = EliminateRowsInFile(ws, dir.File("thirteen.prd"));
   ASSERT_FALSE(s);
@@ -60,6 +61,8 @@ TEST(ForeignSystem, AFileThatDoesNotFitRemovesNothing) {
   ASSERT_FALSE(s);
   EXPECT_NE(s.message().text.find("missing.prd"), std::string::npos);
   EXPECT_EQ(ws.system.Size(), 2u);
+  // A refused file never becomes the name "System speichern" writes to.
+  EXPECT_EQ(ws.files.system, dir.File("mine.prd"));
 
   // The system's own rows of another game count are not read past their end.
   ASSERT_TRUE(WriteSystemFile(dir.File("twelve.prd"), System({"111111111111"}, 12)));
@@ -164,6 +167,7 @@ TEST(ForeignSystem, FileRowsBecomeBlocksOfTheCurrentGroup) {
   test::WriteAll(dir.File("bad.prd"), std::vector<std::uint8_t>(12, 1));
   ASSERT_FALSE(LoadSystemIntoGroup(ws, dir.File("bad.prd")));
   EXPECT_EQ(group.blocks.size(), 7u);
+  EXPECT_EQ(ws.files.system, dir.File("rows.prd"));
 }
 
 }  // namespace
