@@ -38,6 +38,22 @@ std::vector<QStringList> Opened(StartedWindow& window, sorvanta::test::Answers& 
   return lines;
 }
 
+// Three rows of 11 games: game 1 carries 1, 0, 2 once each, game 2 "0" three times, every other
+// game "1" twice and "2" once.
+void LoadThreeRows(StartedWindow& window, const TempDir& dir, sorvanta::test::Answers& answers) {
+  std::vector<std::uint8_t> rows;
+  const std::uint8_t firsts[] = {1, 0, 2};
+  for (int r = 0; r < 3; ++r) {
+    rows.push_back(firsts[r]);
+    rows.push_back(0);
+    for (int game = 3; game <= 11; ++game) rows.push_back(r == 2 ? 2 : 1);
+  }
+  sorvanta::test::WriteAll(dir.File("drei.prd"), rows);
+  answers.files = {QString::fromStdString(dir.File("drei.prd"))};
+  Trigger(window, "System1");
+  QCOMPARE(window.ws().system.Size(), 3u);
+}
+
 }  // namespace
 
 class TipDistributionWindowTest : public sorvanta::test::WindowTest {
@@ -52,22 +68,10 @@ class TipDistributionWindowTest : public sorvanta::test::WindowTest {
     QCOMPARE(shown->windowTitle(), QStringLiteral("Tippverteilung"));
   }
 
-  // Three rows of 11 games: game 1 carries 1, 0, 2 once each, game 2 "0" three times, every other
-  // game "1" twice and "2" once.
   void countsTheSignsOfAKnownSystem() {
     TempDir dir;
     StartedWindow window(dir);
-    std::vector<std::uint8_t> rows;
-    const std::uint8_t firsts[] = {1, 0, 2};
-    for (int r = 0; r < 3; ++r) {
-      rows.push_back(firsts[r]);
-      rows.push_back(0);
-      for (int game = 3; game <= 11; ++game) rows.push_back(r == 2 ? 2 : 1);
-    }
-    sorvanta::test::WriteAll(dir.File("drei.prd"), rows);
-    answers_->files = {QString::fromStdString(dir.File("drei.prd"))};
-    Trigger(window, "System1");
-    QCOMPARE(window.ws().system.Size(), 3u);
+    LoadThreeRows(window, dir, *answers_);
 
     const auto lines = Opened(window, *answers_);
     QCOMPARE(lines.size(), 12u);
@@ -90,6 +94,18 @@ class TipDistributionWindowTest : public sorvanta::test::WindowTest {
     const auto lines = Opened(window, *answers_);
     QCOMPARE(lines.size(), 15u);
     QCOMPARE(lines[14], (QStringList{"14", "0", "0", "0"}));
+  }
+
+  // Rows of 11 games are not read as rows of 12: the user is told, and no count is shown.
+  void aSystemOfAnotherGameCountIsRefused() {
+    TempDir dir;
+    StartedWindow window(dir);
+    LoadThreeRows(window, dir, *answers_);
+    window.session().Run(&window, [](sorvanta::Workspace& ws) { return ChooseGameCount(ws, 12); });
+    QVERIFY(Opened(window, *answers_).empty());
+    QCOMPARE(answers_->shown.size(), 1u);
+    QCOMPARE(answers_->shown[0].text, std::string("Spielezahlen stimmen nicht überein"));
+    QCOMPARE(window.ws().system.Size(), 3u);
   }
 };
 
