@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/compute/progress.h"
+#include "core/model/tip_system.h"
 
 namespace sorvanta {
 
@@ -25,18 +26,34 @@ class AbortPoll {
     due_ += work;
     return due_ >= kWorkPerQuestion && Ask();
   }
-  // Asks now; the work gathered so far counts as asked about.
+  // Asks now; the work gathered so far counts as asked about. The progress hears first how far
+  // the walk is and how many rows the system has, where the run told the poll.
   bool Ask() {
     due_ = 0;
+    if (total_ > 0) {
+      progress_.Advance(static_cast<std::size_t>(done_), static_cast<std::size_t>(total_));
+    }
+    if (rows_ != nullptr) progress_.Report(rows_->Size());
     aborted_ = progress_.ShouldAbort();
     return aborted_;
   }
   bool Aborted() const { return aborted_; }
 
+  // How far a walk is, passed on with each question; total 0 passes nothing on.
+  void Walked(std::uint64_t done, std::uint64_t total) {
+    done_ = done;
+    total_ = total;
+  }
+  // The system whose row count each question passes on, as the progress window's count.
+  void ShowRows(const TipSystem& rows) { rows_ = &rows; }
+
  private:
   Progress& progress_;
   std::uint64_t due_ = 0;
   bool aborted_ = false;
+  std::uint64_t done_ = 0;
+  std::uint64_t total_ = 0;
+  const TipSystem* rows_ = nullptr;
 };
 
 }  // namespace sorvanta

@@ -33,7 +33,8 @@ class CaseRun {
 
   bool IsCase(const std::uint8_t* row) const;
   // Calls visit(row) for every case, in the order of the full-system expansion. With a poll, the
-  // walk stops between two cases once the abort has been heard.
+  // walk stops between two cases once the abort has been heard, and the poll knows how many
+  // candidates of the full system have been walked.
   template <class Visit>
   std::size_t ForEachCase(Visit visit, AbortPoll* poll = nullptr) const;
 
@@ -59,14 +60,19 @@ template <class Visit>
 std::size_t CaseRun::ForEachCase(Visit visit, AbortPoll* poll) const {
   std::size_t cases = 0;
   bool stopped = false;
+  std::uint64_t walked = 0;
+  const std::uint64_t total = MaxCases();
   EnumerateFullSystem(
       ws_.plan, games_, ws_.FullSystem().size,
       [&](const std::uint8_t* row) {
         // The enumeration only stops between its main combinations; the rest are passed over.
         if (stopped) return;
-        if (poll != nullptr && poll->Add(AbortPoll::kCaseWork)) {
-          stopped = true;
-          return;
+        if (poll != nullptr) {
+          poll->Walked(++walked, total);
+          if (poll->Add(AbortPoll::kCaseWork)) {
+            stopped = true;
+            return;
+          }
         }
         if (!IsCase(row)) return;
         ++cases;

@@ -162,10 +162,13 @@ TEST(WinTable, AgreesWithThePlainAlgorithms) {
     for (auto& m : tuning.minimum) m = static_cast<int>(random() % 3);
     tuning.fromForeign = random() % 2 == 0;
 
+    // The fast side runs with a progress that never stops it: asking must change nothing.
+    test::RecordingProgress going;
     Workspace fast = base;
     Workspace plain = base;
     WinTableResult fastResult;
-    ASSERT_TRUE(RunWinTable(fast, options, tuning, fastResult));
+    ASSERT_TRUE(RunWinTable(fast, options, tuning, going, fastResult));
+    EXPECT_FALSE(fastResult.aborted);
     const WinTableResult plainResult = reference::RunWinTable(plain, options, tuning);
     ASSERT_EQ(fast.system, plain.system) << "trial " << trial;
     EXPECT_EQ(fastResult.lines, plainResult.lines) << "trial " << trial;
@@ -174,15 +177,15 @@ TEST(WinTable, AgreesWithThePlainAlgorithms) {
 
     const RequiredPattern required = {0, static_cast<std::int32_t>(random() % 2),
                                       static_cast<std::int32_t>(random() % 3), 0, 0};
-    std::vector<std::string> found;
-    ASSERT_TRUE(SearchCases(fast, options, required, found));
-    EXPECT_EQ(found, reference::SearchCases(plain, options, required));
+    FoundCases found;
+    ASSERT_TRUE(SearchCases(fast, options, required, going, found));
+    EXPECT_EQ(found.cases, reference::SearchCases(plain, options, required));
 
     const int w = 1 + static_cast<int>(random() % 5);
     Workspace fastElim = base;
     Workspace plainElim = base;
     EliminationResult eliminated;
-    ASSERT_TRUE(EliminateFromRank(fastElim, options, w, eliminated));
+    ASSERT_TRUE(EliminateFromRank(fastElim, options, w, going, eliminated));
     EXPECT_EQ(eliminated.removed, reference::EliminateFromRank(plainElim, options, w));
     EXPECT_EQ(fastElim.system, plainElim.system) << "trial " << trial << " w " << w;
 
@@ -275,6 +278,130 @@ TEST(Raise, AnAbortStopsAPassAfterTheCaseAtHand) {
   EXPECT_TRUE(raised.aborted);
   EXPECT_LE(ws.system.Size(), progress.rowsAtAnswer + 1);
   EXPECT_EQ(tuning.minimum, (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+// Watches what each question carries (how far the walk is, the rows of the system) and answers
+// true once `stop` says so.
+class WatchingProgress : public Progress {
+ public:
+  explicit WatchingProgress(std::function<bool(const WatchingProgress&)> stop = nullptr)
+      : stop_(std::move(stop)) {}
+  void Report(std::size_t rows) override { lastRows = rows; }
+  void Advance(std::size_t done, std::size_t total) override {
+    shareFellBack = shareFellBack || done < lastDone;
+    lastDone = done;
+    lastTotal = total;
+  }
+  bool ShouldAbort() override {
+    ++questions;
+    if (!answered && stop_ && stop_(*this)) answered = true;
+    return answered;
+  }
+  bool WalkDone() const { return lastTotal > 0 && lastDone == lastTotal; }
+
+  long questions = 0;
+  bool answered = false;
+  std::size_t lastRows = 0;
+  std::size_t lastDone = 0;
+  std::size_t lastTotal = 0;
+  bool shareFellBack = false;
+
+ private:
+  std::function<bool(const WatchingProgress&)> stop_;
+};
+
+// Ten three-way games (59049 cases) against a few random rows: the patterns are sorted in runs
+// that are merged twice over, and the table still equals the plain one.
+TEST(WinTable, ManyCasesAreSortedAsThePlainAlgorithmSortsThem) {
+  std::vector<std::string> tendencies(10, "531");
+  tendencies.push_back("100");
+  Workspace ws = PlanWorkspace(tendencies);
+  std::mt19937 random(4711);
+  for (int i = 0; i < 20; ++i) {
+    std::vector<std::uint8_t> row(11, 1);
+    for (int g = 0; g < 10; ++g) row[static_cast<std::size_t>(g)] = random() % 3;
+    ws.system.Append(row);
+  }
+  Workspace plain = ws;
+  WatchingProgress progress;
+  WinTableResult result;
+  ASSERT_TRUE(RunWinTable(ws, kAllCases, {}, progress, result));
+  const WinTableResult expected = reference::RunWinTable(plain, kAllCases, {});
+  EXPECT_EQ(result.caseCount, 59049);
+  EXPECT_EQ(result.lines, expected.lines);
+  EXPECT_EQ(result.percent, expected.percent);
+  // The progress window saw the walk move up to its end, and the rows of the system.
+  EXPECT_GT(progress.questions, 2);
+  EXPECT_FALSE(progress.shareFellBack);
+  EXPECT_EQ(progress.lastTotal, 59049u);
+  EXPECT_EQ(progress.lastRows, 20u);
+}
+
+// "Abbruch" during the walk or while the patterns are sorted: no lines and no percentages that
+// could pass for the whole table; rows the rank-1 rule added so far stay, with their message.
+TEST(WinTable, AnAbortedRunLeavesNoTable) {
+  struct Stop {
+    const char* when;
+    std::function<bool(const WatchingProgress&)> stop;
+    bool rank1;
+    bool walkComplete;
+  };
+  auto third = [](const WatchingProgress& p) { return p.questions == 3; };
+  auto afterWalk = [](const WatchingProgress& p) { return p.WalkDone(); };
+  const Stop stops[] = {
+      {"during the walk", third, false, false},
+      {"during the walk, rows added", third, true, false},
+      {"while sorting", afterWalk, false, true},
+  };
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.when);
+    Workspace ws = ThreeWayWorkspace();
+    ws.system.Append(std::vector<std::uint8_t>(11, 1));
+    TuningSettings tuning;
+    tuning.rank1 = stop.rank1;
+    WatchingProgress progress(stop.stop);
+    WinTableResult result;
+    ASSERT_TRUE(RunWinTable(ws, kAllCases, tuning, progress, result));
+    EXPECT_TRUE(result.aborted);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(result.percent, (std::array<double, 5>{}));
+    EXPECT_EQ(result.caseCount == 177147, stop.walkComplete) << result.caseCount;
+    EXPECT_EQ(ws.system.Size(), 1 + result.rowsAdded);
+    EXPECT_EQ(result.message.has_value(), stop.rank1);
+    // Every case walked but the base row, which the system holds, became a row.
+    if (stop.rank1) {
+      EXPECT_EQ(result.rowsAdded + 1, static_cast<std::size_t>(result.caseCount));
+    }
+  }
+}
+
+// A stopped search lists nothing, a stopped elimination removes nothing.
+TEST(WinTable, AnAbortedSearchOrEliminationChangesNothing) {
+  Workspace ws = ThreeWayWorkspace();
+  ws.system.Append(std::vector<std::uint8_t>(11, 1));
+  ws.system.Append(std::vector<std::uint8_t>(11, 2));
+  const TipSystem before = ws.system;
+  auto third = [](const WatchingProgress& p) { return p.questions == 3; };
+
+  WatchingProgress searching(third);
+  FoundCases found;
+  ASSERT_TRUE(SearchCases(ws, kAllCases, {0, 0, 0, 0, 0}, searching, found));
+  EXPECT_TRUE(found.aborted);
+  EXPECT_TRUE(found.cases.empty());
+
+  WatchingProgress eliminating(third);
+  EliminationResult eliminated;
+  ASSERT_TRUE(EliminateFromRank(ws, kAllCases, 5, eliminating, eliminated));
+  EXPECT_TRUE(eliminated.aborted);
+  EXPECT_EQ(eliminated.removed, 0u);
+  EXPECT_FALSE(eliminated.message);
+  EXPECT_EQ(ws.system, before);
+
+  // Unstopped, the same elimination takes both rows: every row is a case.
+  WatchingProgress going;
+  ASSERT_TRUE(EliminateFromRank(ws, kAllCases, 5, going, eliminated));
+  EXPECT_FALSE(eliminated.aborted);
+  EXPECT_EQ(eliminated.removed, 2u);
 }
 
 }  // namespace
