@@ -24,6 +24,9 @@
 
 namespace sorvanta::cli {
 
+// In table_commands.cpp: "--no-options" and "--basis K", read as "table" reads them.
+bool ReadCaseOptions(const Arguments& a, int games, CaseOptions& options, std::string& error);
+
 namespace {
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -171,16 +174,21 @@ constexpr EliminateModeOption kEliminateModes[] = {
     {"--rank", true, EliminateMode::Rank},
 };
 
-Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& file, int rank) {
+// The case options only make sense for the elimination by rank.
+constexpr const char* kCaseOptions[] = {"--no-options", "--basis"};
+
+Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& file, int rank,
+                 const CaseOptions& cases) {
   switch (mode) {
     case EliminateMode::Options:
       return EliminateRowsMeetingOptions(ws);
     case EliminateMode::File:
       return EliminateRowsInFile(ws, file);
     case EliminateMode::Rank: {
-      // As "Eliminieren ab Rang" with the window's defaults: every case that passes the filters.
+      // As "Eliminieren ab Rang": without --no-options and --basis the window's defaults, every
+      // case that passes the filters.
       EliminationResult result;
-      return EliminateFromRank(ws, CaseOptions{}, rank, result);
+      return EliminateFromRank(ws, cases, rank, result);
     }
   }
   return Status::Ok();
@@ -190,7 +198,7 @@ Status Eliminate(Workspace& ws, EliminateMode mode, const std::string& file, int
 
 int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string command = "eliminate";
-  KnownOptions known{{"-o"}, {}};
+  KnownOptions known{{"-o", "--basis"}, {"--no-options"}};
   for (const auto& m : kEliminateModes)
     (m.withValue ? known.withValue : known.flags).insert(m.option);
   Arguments a;
@@ -215,19 +223,25 @@ int RunEliminate(const std::vector<std::string>& args, std::ostream& out, std::o
   std::optional<int> rank;
   if (chosen->mode == EliminateMode::Rank) {
     const auto w = ParseNumber(*value, 1, 5);
-    if (!w) {
-      err << "sorvanta-cli: --rank erwartet einen Rang von 1 bis 5\n";
-      return kFailed;
-    }
+    if (!w) return Usage(err, command, "--rank erwartet einen Rang von 1 bis 5");
     rank = static_cast<int>(*w);
+  } else {
+    for (const char* option : kCaseOptions) {
+      if (a.Has(option)) return Usage(err, command, std::string(option) + " nur mit --rank");
+    }
   }
   Workspace ws;
   if (Status s = OpenPlanSet(ws, a.names[0]); !s) return Failure(err, s, a.names[0]);
+  CaseOptions cases;
+  std::string error;
+  // K runs from game count - 9 to the game count, so it is read once the plan is.
+  if (rank && !ReadCaseOptions(a, ws.gameCount, cases, error)) return Usage(err, command, error);
   if (Status s = OpenSystemFile(ws, a.names[1]); !s) return Failure(err, s, a.names[1]);
   const std::size_t before = ws.system.Size();
   // Rows of another file are about that file; the options and ranks about the tip plan.
   const std::string& about = chosen->mode == EliminateMode::File ? *value : a.names[0];
-  if (Status s = Eliminate(ws, chosen->mode, value ? *value : std::string(), rank.value_or(0));
+  if (Status s =
+          Eliminate(ws, chosen->mode, value ? *value : std::string(), rank.value_or(0), cases);
       !s) {
     return Failure(err, s, about);
   }

@@ -17,10 +17,9 @@
 
 namespace sorvanta::cli {
 
-namespace {
-
-// The options of the case test shared by the three commands: "--no-options" (not "mit allen
-// Optionen") and "--basis K" ("Grundtippvorgabe" with K correct first-choice tips).
+// The options of the case test shared by "table", "cases", "raise" and "eliminate --rank":
+// "--no-options" (not "mit allen Optionen") and "--basis K" ("Grundtippvorgabe" with K correct
+// first-choice tips).
 bool ReadCaseOptions(const Arguments& a, int games, CaseOptions& options, std::string& error) {
   options.allOptions = !a.Has("--no-options");
   if (const std::string* basis = a.Value("--basis")) {
@@ -35,6 +34,8 @@ bool ReadCaseOptions(const Arguments& a, int games, CaseOptions& options, std::s
   }
   return true;
 }
+
+namespace {
 
 // Tip plan set and system, as the window holds them.
 int Load(const Arguments& a, Workspace& ws, std::ostream& err) {

@@ -161,6 +161,11 @@ TEST_F(EvalCli, EliminateErrorsWriteNoFile) {
       {base + " --file " + File("fehlt.prd") + out, 1, "fehlt.prd"},
       {"eliminate " + File("fehlt.TTD") + " " + File("sys.prd") + " --options" + out, 1,
        "fehlt.TTD"},
+      {base + " --rank 9" + out, 2, "--rank erwartet einen Rang von 1 bis 5"},
+      {base + " --rank 1 --basis 20" + out, 2, "--basis erwartet eine Zahl von 2 bis 11"},
+      {base + " --options --basis 10" + out, 2, "--basis nur mit --rank"},
+      {base + " --file " + File("sys.prd") + " --no-options" + out, 2,
+       "--no-options nur mit --rank"},
   };
   const std::vector<std::string> before = Files();
   for (const Case& c : cases) {

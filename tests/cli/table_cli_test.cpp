@@ -19,9 +19,11 @@ struct Evening {
   std::string set = dir.File("w.TTD");
   std::string rows = dir.File("rows.prd");
 
-  explicit Evening(std::initializer_list<std::vector<std::uint8_t>> systemRows) {
+  explicit Evening(std::initializer_list<std::vector<std::uint8_t>> systemRows,
+                   const TSignChangeSettings& changes = {}) {
     Workspace ws;
     NewPlan(ws);
+    ws.filters.signChange = changes;
     for (int g = 0; g < 11; ++g) ws.plan[static_cast<std::size_t>(g)].EntryOf(1).tendency = 3;
     for (int g = 0; g < 4; ++g) ws.plan[static_cast<std::size_t>(g)].EntryOf(0).tendency = 2;
     EXPECT_TRUE(SavePlanSetAs(ws, set));
@@ -70,7 +72,37 @@ TEST(TableCli, EliminateByRank) {
   EXPECT_EQ(test::ReadAll(e.dir.File("e.prd")), far);
   EXPECT_EQ(
       RunCli("eliminate " + e.set + " " + e.rows + " --rank 9 -o " + e.dir.File("x.prd")).exitCode,
-      1);
+      2);
+}
+
+// "--no-options" and "--basis K" choose the cases as they do for "table". The filter lets only
+// rows without a sign change pass: of the 16 cases just the base row 11111111111.
+TEST(TableCli, EliminateByRankChoosesItsCasesAsTheTableDoes) {
+  std::vector<std::uint8_t> second(kOnes);
+  second[0] = 0;  // one game off its first-choice tip, one sign change
+  Evening e({kOnes, second}, TSignChangeSettings{0, 0, 0, 10, 1});
+  struct Case {
+    std::string options;
+    std::vector<std::vector<std::uint8_t>> left;
+  };
+  const Case cases[] = {
+      {"--rank 1", {second}},
+      {"--rank 2", {}},
+      {"--rank 1 --no-options", {}},
+      {"--rank 1 --no-options --basis 10", {kOnes}},
+      {"--rank 1 --no-options --basis 11", {second}},
+      {"--rank 1 --basis 10", {kOnes, second}},  // no case passes both
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli("eliminate " + e.set + " " + e.rows + " " + c.options + " -o " +
+                              e.dir.File("e.prd"));
+    ASSERT_EQ(run.exitCode, 0) << c.options << "\n" << run.err;
+    std::vector<std::uint8_t> left;
+    for (const auto& row : c.left) left.insert(left.end(), row.begin(), row.end());
+    EXPECT_EQ(test::ReadAll(e.dir.File("e.prd")), left) << c.options;
+    const std::string summary = "2 Reihen, " + std::to_string(2 - c.left.size()) + " entfernt";
+    EXPECT_NE(run.out.find(summary), std::string::npos) << c.options << "\n" << run.out;
+  }
 }
 
 TEST(TableCli, BadArguments) {
