@@ -13,7 +13,9 @@ namespace sorvanta::ui {
 ToolWindows CreateToolWindows(Session& session, QWidget* mainWindow) {
   ToolWindows windows;
   windows.winDetermination = new WinDeterminationWindow(session, mainWindow);
-  windows.filterCheck = new FilterCheckWindow(session, mainWindow);
+  // The filter check belongs to the win determination, which opens it while it is modal.
+  windows.filterCheck = new FilterCheckWindow(session, windows.winDetermination);
+  windows.winDetermination->SetFilterCheck(windows.filterCheck);
   windows.winTable = new WinTableWindow(session, mainWindow);
   windows.tipDistribution = new TipDistributionWindow(session, mainWindow);
   windows.manualEntry = new ManualEntryWindow(session, mainWindow);

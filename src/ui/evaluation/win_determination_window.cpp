@@ -246,18 +246,8 @@ void WinDeterminationWindow::OpenFilterCheck() {
   FilterCheck()->Open(row);
 }
 
-// The main window makes the filter check beside this window. It becomes this window's own, so
-// that it takes input while this modal window is open.
 FilterCheckWindow* WinDeterminationWindow::FilterCheck() {
-  if (filterCheck_) return filterCheck_;
-  QWidget* owner = parentWidget();
-  filterCheck_ =
-      owner ? owner->findChild<FilterCheckWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (filterCheck_) {
-    filterCheck_->setParent(this, filterCheck_->windowFlags());
-  } else {
-    filterCheck_ = new FilterCheckWindow(session_, this);
-  }
+  if (!filterCheck_) filterCheck_ = new FilterCheckWindow(session_, this);
   return filterCheck_;
 }
 

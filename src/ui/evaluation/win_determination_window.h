@@ -32,6 +32,9 @@ class WinDeterminationWindow : public QDialog {
 
   // Shows the window modally with the lines of the current game count.
   void Open();
+  // The filter check this window opens; it belongs to this window, so that it takes input while
+  // this modal window is open.
+  void SetFilterCheck(FilterCheckWindow* window) { filterCheck_ = window; }
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
