@@ -1,0 +1,258 @@
+#include "core/compute/smallest_codes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/compute/smallest_cover.h"
+
+namespace sorvanta::smallest {
+
+namespace {
+
+// Syndrome sets; a code with one syndrome 0 is a linear code.
+constexpr std::uint32_t kLinear[] = {0};
+
+// Parity checks in the form [A | I]: the rows of A, the identity is implied.
+constexpr StoredCode kStored[] = {
+    {4, 1, 2, "11 12", kLinear, "ternary Hamming code [4,2]"},
+    {13, 1, 3, "1110111011 1201120112 0011112222", kLinear, "ternary Hamming code [13,10]"},
+    {11, 2, 5, "211022 111201 210111 101112 021121", kLinear, "ternary Golay code [11,6]"},
+    {11, 4, 7, "1001 1102 1012 2200 2100 0211 1211", kLinear,
+     "linear [11,4], search over parity-check matrices"},
+    {14, 3, 7, "2111110 1202221 1211002 1021101 2020211 0120121 0112022", kLinear,
+     "linear [14,7], search over parity-check matrices"},
+};
+
+std::uint64_t Power3(int k) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < k; ++i) p *= 3;
+  return p;
+}
+
+constexpr int kLongest = 14;
+constexpr int kWidest = 4;
+
+using Table = std::array<std::array<ComposedCode, kWidest + 1>, kLongest + 1>;
+
+// Best size per length and radius: stored codes, and direct sums of two smaller entries (which
+// covers a free game, radius 0, and a constant game, a length within its radius).
+Table BuildTable() {
+  Table table;
+  const auto stored = StoredCodes();
+  for (int n = 0; n <= kLongest; ++n) {
+    for (int r = 0; r <= kWidest; ++r) {
+      ComposedCode& best = table[n][r];
+      best.length = n;
+      best.radius = r;
+      if (n == 0) continue;  // one empty word
+      if (r == 0) {
+        best.size = Power3(n);
+        best.parts = {{CodePart::Kind::Free, n, 0}};
+        continue;
+      }
+      if (n <= r) {
+        best.size = 1;
+        best.parts = {{CodePart::Kind::Constant, n, 0}};
+        continue;
+      }
+      best.size = table[n][r - 1].size;  // a smaller radius covers too
+      best.parts = table[n][r - 1].parts;
+      for (std::size_t i = 0; i < stored.size(); ++i) {
+        const StoredCode& code = stored[i];
+        if (code.length == n && code.radius <= r && WordCount(code) < best.size) {
+          best.size = WordCount(code);
+          best.parts = {{CodePart::Kind::Stored, n, i}};
+        }
+      }
+      for (int n1 = 1; n1 < n; ++n1) {
+        for (int r1 = 0; r1 <= r; ++r1) {
+          const ComposedCode& a = table[n1][r1];
+          const ComposedCode& b = table[n - n1][r - r1];
+          if (a.size * b.size < best.size) {
+            best.size = a.size * b.size;
+            best.parts = a.parts;
+            best.parts.insert(best.parts.end(), b.parts.begin(), b.parts.end());
+          }
+        }
+      }
+    }
+  }
+  return table;
+}
+
+const Table& Codes() {
+  static const Table table = BuildTable();
+  return table;
+}
+
+void AppendPartWords(const CodePart& part, std::vector<std::uint8_t>& words) {
+  switch (part.kind) {
+    case CodePart::Kind::Stored:
+      words = Words(StoredCodes()[part.stored]);
+      return;
+    case CodePart::Kind::Constant:
+      words.assign(static_cast<std::size_t>(part.length), 0);
+      return;
+    case CodePart::Kind::Free: {
+      const std::uint64_t count = Power3(part.length);
+      words.resize(count * static_cast<std::size_t>(part.length));
+      for (std::uint64_t w = 0; w < count; ++w) {
+        std::uint64_t v = w;
+        for (int i = 0; i < part.length; ++i) {
+          words[w * static_cast<std::size_t>(part.length) + static_cast<std::size_t>(i)] =
+              static_cast<std::uint8_t>(v % 3);
+          v /= 3;
+        }
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const StoredCode> StoredCodes() { return kStored; }
+
+std::uint64_t WordCount(const StoredCode& code) {
+  return code.syndromes.size() * Power3(code.length - code.checks);
+}
+
+std::vector<std::uint8_t> Words(const StoredCode& code) {
+  const auto n = static_cast<std::size_t>(code.length);
+  const auto r = static_cast<std::size_t>(code.checks);
+  const std::size_t k = n - r;
+  // A's digits, row i at [i * k, (i + 1) * k).
+  std::vector<std::uint8_t> a;
+  for (char c : code.parity) {
+    if (c >= '0' && c <= '2') a.push_back(static_cast<std::uint8_t>(c - '0'));
+  }
+  const std::uint64_t infos = Power3(static_cast<int>(k));
+  std::vector<std::uint8_t> words;
+  words.reserve(WordCount(code) * n);
+  std::vector<std::uint8_t> word(n);
+  for (std::uint32_t s : code.syndromes) {
+    for (std::uint64_t u = 0; u < infos; ++u) {
+      std::uint64_t v = u;
+      for (std::size_t j = 0; j < k; ++j) {
+        word[j] = static_cast<std::uint8_t>(v % 3);
+        v /= 3;
+      }
+      std::uint32_t syndrome = s;
+      for (std::size_t i = 0; i < r; ++i) {
+        unsigned sum = syndrome % 3;
+        syndrome /= 3;
+        for (std::size_t j = 0; j < k; ++j) sum += 2u * a[i * k + j] * word[j];
+        word[k + i] = static_cast<std::uint8_t>(sum % 3);
+      }
+      words.insert(words.end(), word.begin(), word.end());
+    }
+  }
+  return words;
+}
+
+const ComposedCode& BestCode(int length, int radius) {
+  return Codes()[static_cast<std::size_t>(std::clamp(length, 0, kLongest))]
+                [static_cast<std::size_t>(std::clamp(radius, 0, kWidest))];
+}
+
+ComposedCode WithFreeTail(int length, int radius, int freeDigits) {
+  ComposedCode code = BestCode(length - freeDigits, radius);
+  code.length = length;
+  if (freeDigits > 0) {
+    code.parts.push_back({CodePart::Kind::Free, freeDigits, 0});
+    code.size *= Power3(freeDigits);
+  }
+  return code;
+}
+
+std::vector<std::uint8_t> Words(const ComposedCode& code) {
+  std::vector<std::uint8_t> words(1, 0);  // one word of length 0 (a placeholder byte)
+  std::size_t width = 0;
+  std::vector<std::uint8_t> part;
+  for (const CodePart& p : code.parts) {
+    AppendPartWords(p, part);
+    const auto len = static_cast<std::size_t>(p.length);
+    const std::size_t partCount = part.size() / len;
+    const std::size_t count = width == 0 ? 1 : words.size() / width;
+    std::vector<std::uint8_t> next;
+    next.reserve(count * partCount * (width + len));
+    for (std::size_t w = 0; w < count; ++w) {
+      for (std::size_t q = 0; q < partCount; ++q) {
+        next.insert(next.end(), words.begin() + static_cast<std::ptrdiff_t>(w * width),
+                    words.begin() + static_cast<std::ptrdiff_t>((w + 1) * width));
+        next.insert(next.end(), part.begin() + static_cast<std::ptrdiff_t>(q * len),
+                    part.begin() + static_cast<std::ptrdiff_t>((q + 1) * len));
+      }
+    }
+    words = std::move(next);
+    width += len;
+  }
+  if (width == 0) words.clear();
+  return words;
+}
+
+std::vector<std::uint32_t> CodeCover(const CandidateSpace& space, int d, std::uint32_t favourite) {
+  const RowSpace& rows = space.Space();
+  const auto& axes = rows.Axes();
+  const int m = static_cast<int>(axes.size());
+  if (m == 0) return {favourite};
+  const std::uint32_t favouriteDigits = rows.Digits(space.Code(favourite));
+  // Three-tip games take the first digits of the code, two-tip games the last, so that a free
+  // tail of the code falls on two-tip games, where a free digit costs 2 instead of 3.
+  std::vector<std::size_t> order;
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    if (axes[a].digits == 3) order.push_back(a);
+  }
+  const int binary = m - static_cast<int>(order.size());
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    if (axes[a].digits == 2) order.push_back(a);
+  }
+
+  std::vector<std::uint32_t> best;
+  std::vector<std::uint8_t> seen(rows.Size(), 0);
+  std::vector<std::uint32_t> cover;
+  for (int freeDigits = 0; freeDigits <= binary; ++freeDigits) {
+    const ComposedCode code = WithFreeTail(m, d, freeDigits);
+    // A free ternary digit on a two-tip game becomes two words out of three, no better.
+    double least = static_cast<double>(code.size);
+    for (int i = 0; i < freeDigits; ++i) least *= 2.0 / 3.0;
+    if (!best.empty() && least >= static_cast<double>(best.size())) continue;
+    const std::vector<std::uint8_t> words = Words(code);
+    const std::uint8_t* reference = words.data();  // its image is the favourite
+    // The third digit of a two-tip game goes onto the favourite's tip or onto the other one.
+    for (int third = 0; third < (binary > 0 ? 2 : 1); ++third) {
+      std::array<std::array<std::uint32_t, 3>, kLongest> value{};  // per coordinate and digit
+      for (int i = 0; i < m; ++i) {
+        const auto& axis = axes[order[static_cast<std::size_t>(i)]];
+        const std::uint32_t fav =
+            (favouriteDigits >> (2 * order[static_cast<std::size_t>(i)])) & 3u;
+        const std::uint32_t c = reference[i];
+        for (std::uint32_t v = 0; v < 3; ++v) {
+          const std::uint32_t shift = (v + 3 - c) % 3;  // 0 for the reference digit
+          std::uint32_t digit;
+          if (axis.digits == 3) {
+            digit = (fav + shift) % 3;
+          } else {
+            digit = shift == 0 ? fav : shift == 1 ? 1 - fav : (third == 0 ? fav : 1 - fav);
+          }
+          value[static_cast<std::size_t>(i)][v] = digit * axis.stride;
+        }
+      }
+      cover.clear();
+      for (std::size_t w = 0; w + static_cast<std::size_t>(m) <= words.size();
+           w += static_cast<std::size_t>(m)) {
+        std::uint32_t point = 0;
+        for (int i = 0; i < m; ++i) point += value[static_cast<std::size_t>(i)][words[w + i]];
+        if (seen[point]) continue;
+        seen[point] = 1;
+        cover.push_back(static_cast<std::uint32_t>(space.At(point)));
+      }
+      for (std::uint32_t e : cover) seen[space.Code(e)] = 0;
+      if (best.empty() || cover.size() < best.size()) best = cover;
+    }
+  }
+  std::sort(best.begin(), best.end());
+  return best;
+}
+
+}  // namespace sorvanta::smallest
