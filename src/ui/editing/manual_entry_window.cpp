@@ -94,7 +94,7 @@ void RowColumnsModel::Resize(std::size_t count) {
 }
 
 void RowColumnsModel::ClearColumn(int column) {
-  if (!columns_ || column < 0 || column >= Columns()) return;
+  if (!columns_ || column < 0 || column >= Columns() || games_ == 0) return;
   for (auto& cell : (*columns_)[static_cast<std::size_t>(column)]) cell.clear();
   emit dataChanged(index(0, column), index(games_ - 1, column), {Qt::DisplayRole});
 }
