@@ -135,6 +135,7 @@ Status SearchCases(Workspace& ws, const CaseOptions& options, const RequiredPatt
   std::unique_ptr<CaseRun> run;
   if (Status s = CaseRun::Prepare(ws, options, false, run); !s) return s;
   AbortPoll poll(progress);
+  poll.ShowRows(ws.system);
   PatternCounter counter(run->Space(), ws.system, run->MaxCases(), &poll);
   run->ForEachCase(
       [&](const std::uint8_t* row) {
@@ -215,6 +216,7 @@ Status EliminateFromRank(Workspace& ws, const CaseOptions& options, int w, Progr
   std::vector<std::uint8_t> distance(space.Size(), cap);
   std::vector<std::uint64_t> queue;
   AbortPoll poll(progress);
+  poll.ShowRows(ws.system);
   run->ForEachCase(
       [&](const std::uint8_t* row) {
         const std::uint32_t code = space.Code(row);
