@@ -99,6 +99,12 @@ Status RunWinTable(Workspace& ws, const CaseOptions& options, const TuningSettin
   for (std::size_t i = 0; i < patterns.size();) {
     std::size_t j = i;
     while (j < patterns.size() && patterns[j] == patterns[i]) ++j;
+    if (poll.Add(j - i)) {
+      result.lines.clear();
+      result.percent = {};
+      result.aborted = true;
+      return Status::Ok();
+    }
     const auto cases = static_cast<std::int32_t>(j - i);
     result.lines.push_back({WinPattern{patterns[i]}, cases});
     for (std::size_t r = 0; r < 5; ++r) {

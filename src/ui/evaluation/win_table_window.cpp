@@ -349,10 +349,11 @@ void WinTableWindow::RunTable() {
     refused = outcome.message.has_value() && !result.message.has_value();
     return AsComputation(outcome, result.aborted);
   });
-  if (done && !refused) ShowTable(result);
+  if (done && !refused) ShowTable(std::move(result));
 }
 
-void WinTableWindow::ShowTable(const WinTableResult& result) {
+// A table of 14 games can have millions of lines; they move into the grid's model.
+void WinTableWindow::ShowTable(WinTableResult result) {
   if (result.aborted) {
     // Nothing of a part of the cases may stand as if it were the table.
     patterns_->Show({});
@@ -361,7 +362,7 @@ void WinTableWindow::ShowTable(const WinTableResult& result) {
     return;
   }
   const bool empty = result.lines.empty();
-  if (showTable_->isChecked()) patterns_->Show(result.lines);
+  if (showTable_->isChecked()) patterns_->Show(std::move(result.lines));
   if (empty) return;  // no case: the percentages and the count keep their text
   for (std::size_t r = 0; r < percents_.size(); ++r) {
     percents_[r]->setText(Text(FormatG(result.percent[r], 4)));

@@ -57,7 +57,7 @@ class WinTableWindow : public QWidget {
   void SetMinimums(const std::array<int, 4>& minimum);
 
   void RunTable();
-  void ShowTable(const WinTableResult& result);
+  void ShowTable(WinTableResult result);
   void SearchCases();
   void ClickLine(int line);
   void Raise();
