@@ -11,11 +11,19 @@ namespace {
 
 // Syndrome sets; a code with one syndrome 0 is a linear code.
 constexpr std::uint32_t kLinear[] = {0};
+constexpr std::uint32_t kEleven1[] = {0,   20,  49,  63,  71,  93,  98, 116,
+                                      132, 154, 187, 200, 201, 221, 237};
+constexpr std::uint32_t kTwelve1[] = {21,  37,  62,  72,  86,  95,  115,
+                                      131, 135, 149, 182, 195, 202, 241};
 
 // Parity checks in the form [A | I]: the rows of A, the identity is implied.
 constexpr StoredCode kStored[] = {
     {4, 1, 2, "11 12", kLinear, "ternary Hamming code [4,2]"},
     {13, 1, 3, "1110111011 1201120112 0011112222", kLinear, "ternary Hamming code [13,10]"},
+    {11, 1, 5, "000120 212002 111221 000110 001112", kEleven1,
+     "matrix method: 15 syndromes of a [11,6] code, found by a search"},
+    {12, 1, 5, "0110021 2200021 0002200 0001200 2110010", kTwelve1,
+     "matrix method: 14 syndromes of a [12,7] code, found by a search"},
     {11, 2, 5, "211022 111201 210111 101112 021121", kLinear, "ternary Golay code [11,6]"},
     {11, 4, 7, "1001 1102 1012 2200 2100 0211 1211", kLinear,
      "linear [11,4], search over parity-check matrices"},

@@ -37,6 +37,7 @@ CandidateSpace::CandidateSpace(const TipSystem& candidates)
 CandidateSpace::CandidateSpace(const TipSystem& candidates, const RowSpace::SignSets& signs)
     : space_(candidates.RowLength(), signs) {
   const RowCoder coder(space_, signs);
+  for (int r = 0; r <= kMaxGames; ++r) balls_[static_cast<std::size_t>(r)] = space_.BallSize(r);
   at_.assign(space_.Size(), -1);
   const std::size_t n = candidates.Size();
   codes_.reserve(std::min<std::size_t>(n, space_.Size()));
@@ -77,40 +78,81 @@ bool StopWatch::Ask() {
   return stopped_;
 }
 
+namespace {
+
+// For every point of the space the number of candidates within d of it, axis after axis: after
+// the axes done so far, near[j][p] counts the candidates that differ from p in exactly j of
+// them and agree elsewhere. Far cheaper than a ball walk per candidate when the ball is large.
+std::vector<std::uint32_t> CandidatesWithin(const CandidateSpace& space, int d) {
+  const RowSpace& rows = space.Space();
+  const std::size_t size = rows.Size();
+  const auto levels = static_cast<std::size_t>(d) + 1;
+  std::vector<std::uint16_t> near(levels * size, 0);
+  for (std::uint32_t e = 0; e < space.Count(); ++e) near[space.Code(e)] = 1;
+  for (const RowSpace::Axis& axis : rows.Axes()) {
+    const std::size_t stride = axis.stride;
+    const std::size_t block = stride * axis.digits;
+    for (std::size_t base = 0; base < size; base += block) {
+      for (std::size_t low = 0; low < stride; ++low) {
+        // One line of the axis: its points differ only there.
+        std::array<std::array<std::uint16_t, 5>, 3> old{};
+        for (std::size_t v = 0; v < axis.digits; ++v) {
+          for (std::size_t j = 0; j < levels; ++j)
+            old[v][j] = near[j * size + base + low + v * stride];
+        }
+        for (std::size_t v = 0; v < axis.digits; ++v) {
+          for (std::size_t j = 1; j < levels; ++j) {
+            std::uint32_t sum = old[v][j];
+            for (std::size_t u = 0; u < axis.digits; ++u) {
+              if (u != v) sum += old[u][j - 1];
+            }
+            near[j * size + base + low + v * stride] = static_cast<std::uint16_t>(sum);
+          }
+        }
+      }
+    }
+  }
+  std::vector<std::uint32_t> within(size, 0);
+  for (std::size_t j = 0; j < levels; ++j) {
+    for (std::size_t p = 0; p < size; ++p) within[p] += near[j * size + p];
+  }
+  return within;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint32_t>> GreedyCover(const CandidateSpace& space, int d,
                                                       std::optional<std::uint32_t> fixed,
                                                       StopWatch& watch) {
-  constexpr std::uint32_t kNone = 0xffffffffu;
   const std::uint32_t n = space.Count();
+  const RowSpace& rows = space.Space();
+  // Few candidates in a large space are scanned; otherwise balls are walked over all points and
+  // gains are kept per point, which spares a look-up per point.
+  const bool sparse = space.BallSize(d) > 2ull * n;
   const std::uint64_t ballWork = std::min<std::uint64_t>(space.BallSize(d), n);
-  std::vector<std::uint32_t> gain(n, 0);
-  std::uint32_t top = 0;
-  for (std::uint32_t e = 0; e < n; ++e) {
-    space.ForEachNear(e, d, [&](std::uint32_t) { ++gain[e]; });
-    top = std::max(top, gain[e]);
-    if (watch.Tick(ballWork)) return std::nullopt;
-  }
-  // Buckets by gain, each a doubly linked list; ties go to the element that entered its bucket
-  // last, and at the start to the earliest candidate.
-  std::vector<std::uint32_t> head(top + 1, kNone);
-  std::vector<std::uint32_t> next(n, kNone);
-  std::vector<std::uint32_t> prev(n, kNone);
-  auto link = [&](std::uint32_t e) {
-    const std::uint32_t h = head[gain[e]];
-    next[e] = h;
-    prev[e] = kNone;
-    if (h != kNone) prev[h] = e;
-    head[gain[e]] = e;
-  };
-  auto unlink = [&](std::uint32_t e) {
-    if (prev[e] != kNone) {
-      next[prev[e]] = next[e];
-    } else {
-      head[gain[e]] = next[e];
+  std::vector<std::uint32_t> gain;
+  if (sparse) {
+    gain.assign(rows.Size(), 0);
+    for (std::uint32_t e = 0; e < n; ++e) {
+      space.ForEachNear(e, d, [&](std::uint32_t) { ++gain[space.Code(e)]; });
     }
-    if (next[e] != kNone) prev[next[e]] = prev[e];
+  } else {
+    gain = CandidatesWithin(space, d);
+  }
+  auto forEachPointNear = [&](std::uint32_t x, auto&& visit) {
+    if (sparse) {
+      space.ForEachNear(x, d, [&](std::uint32_t y) { visit(space.Code(y)); });
+    } else {
+      rows.ForEachInBall(space.Code(x), space.DigitsOf(x), d, visit);
+    }
   };
-  for (std::uint32_t e = n; e-- > 0;) link(e);
+
+  // Buckets by gain, looked at from the top. A gain only falls, so an element found in a bucket
+  // above its gain is moved down then; the earliest candidate comes first among equal gains.
+  std::uint32_t top = 0;
+  for (std::uint32_t e = 0; e < n; ++e) top = std::max(top, gain[space.Code(e)]);
+  std::vector<std::vector<std::uint32_t>> buckets(top + 1);
+  for (std::uint32_t e = n; e-- > 0;) buckets[gain[space.Code(e)]].push_back(e);
 
   std::vector<std::uint8_t> covered(n, 0);
   std::uint32_t uncovered = n;
@@ -122,18 +164,21 @@ std::optional<std::vector<std::uint32_t>> GreedyCover(const CandidateSpace& spac
       if (covered[x]) return;
       covered[x] = 1;
       --uncovered;
-      space.ForEachNear(x, d, [&](std::uint32_t y) {
-        unlink(y);
-        --gain[y];
-        link(y);
-      });
+      forEachPointNear(x, [&](std::uint32_t point) { --gain[point]; });
       stopped = watch.Tick(ballWork) || stopped;
     });
   };
   if (fixed) choose(*fixed);
   while (uncovered > 0 && !stopped) {
-    while (head[top] == kNone) --top;
-    choose(head[top]);
+    while (buckets[top].empty()) --top;
+    const std::uint32_t e = buckets[top].back();
+    buckets[top].pop_back();
+    const std::uint32_t now = gain[space.Code(e)];
+    if (now < top) {
+      if (now > 0) buckets[now].push_back(e);
+      continue;
+    }
+    choose(e);
   }
   if (stopped) return std::nullopt;
   return chosen;
@@ -181,6 +226,7 @@ RowWeightingSearch::RowWeightingSearch(const CandidateSpace& space, int d,
   count_.assign(n, 0);
   coverXor_.assign(n, 0);
   score_.assign(n, 0);
+  unique_.assign(n, 0);
   stamp_.assign(n, 0);
   chosen_.assign(n, 0);
   uncoveredAt_.assign(n, kNone);
@@ -197,6 +243,7 @@ RowWeightingSearch::RowWeightingSearch(const CandidateSpace& space, int d,
   for (std::uint32_t x = 0; x < n; ++x) {
     if (count_[x] == 1) {
       score_[coverXor_[x]] += weight_[x];
+      ++unique_[coverXor_[x]];
     } else if (count_[x] == 0) {
       uncoveredAt_[x] = static_cast<std::uint32_t>(uncovered_.size());
       uncovered_.push_back(x);
@@ -216,15 +263,16 @@ void RowWeightingSearch::KeepBest() {
   best_.reserve(size_);
   if (fixed_ && chosen_[*fixed_]) best_.push_back(*fixed_);
   best_.insert(best_.end(), heap_.begin(), heap_.end());
-  std::sort(best_.begin(), best_.end());
 }
 
 void RowWeightingSearch::Add(std::uint32_t t) {
   chosen_[t] = 1;
   stamp_[t] = static_cast<std::uint32_t>(step_);
   std::int64_t loss = 0;
+  std::uint16_t unique = 0;
   space_.ForEachNear(t, d_, [&](std::uint32_t x) {
     if (count_[x] == 0) {
+      ++unique;
       const std::uint32_t at = uncoveredAt_[x];
       uncovered_[at] = uncovered_.back();
       uncoveredAt_[uncovered_[at]] = at;
@@ -236,12 +284,14 @@ void RowWeightingSearch::Add(std::uint32_t t) {
     } else if (count_[x] == 1) {
       const std::uint32_t v = coverXor_[x];
       score_[v] -= weight_[x];
+      --unique_[v];
       if (heapAt_[v] != kNone) HeapFix(v);
     }
     ++count_[x];
     coverXor_[x] ^= t;
   });
   score_[t] = loss;
+  unique_[t] = unique;
   ++size_;
   if (!(fixed_ && *fixed_ == t)) HeapPush(t);
 }
@@ -264,6 +314,7 @@ void RowWeightingSearch::Remove(std::uint32_t s) {
     } else if (count_[x] == 1) {
       const std::uint32_t v = coverXor_[x];
       score_[v] += weight_[x];
+      ++unique_[v];
       if (heapAt_[v] != kNone) HeapFix(v);
     }
   });
@@ -289,30 +340,84 @@ std::optional<std::uint32_t> RowWeightingSearch::LeastLoss(
   return pick;
 }
 
-std::uint32_t RowWeightingSearch::BestNear(std::uint32_t e, std::uint32_t except) {
-  std::uint32_t pick = kNone;
-  space_.ForEachNear(e, d_, [&](std::uint32_t y) {
-    if (y == except) return;
-    if (pick == kNone || score_[y] > score_[pick] ||
-        (score_[y] == score_[pick] && stamp_[y] < stamp_[pick])) {
-      pick = y;
-    }
-  });
-  return pick == kNone ? except : pick;
-}
-
+// One exchange at the size reached: a random uncovered element, a row near it to enter and a row
+// to leave, chosen together. A row leaving uncovers only the elements the entering row does not
+// cover as well, so rows near the entering one are valued by that difference and the rest by
+// their loss alone (the least of them is the heap's top). The exchange that leaves the fewest
+// elements uncovered wins; among those the weights decide, then the age of the rows. Only the
+// best-gaining entering rows are looked at when the ball is large.
 bool RowWeightingSearch::Step() {
+  constexpr std::size_t kMostAdders = 48;
   ++step_;
-  std::uint32_t removed = kNone;
-  if (const auto s = LeastLoss(lastAdded_ == kNone ? std::nullopt : std::optional(lastAdded_))) {
-    removed = *s;
-    Remove(removed);
-  }
-  if (uncovered_.empty()) return true;  // the row was redundant: a smaller cover
   const std::uint32_t e = uncovered_[random_() % uncovered_.size()];
-  const std::uint32_t t = BestNear(e, removed);
-  Add(t);
-  lastAdded_ = t;
+  adders_.clear();
+  space_.ForEachNear(e, d_, [&](std::uint32_t y) {
+    if (y != lastRemoved_) adders_.push_back(y);
+  });
+  if (adders_.empty()) adders_.push_back(lastRemoved_);
+  if (adders_.size() > kMostAdders) {
+    std::nth_element(adders_.begin(), adders_.begin() + kMostAdders, adders_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) {
+                       return score_[a] != score_[b] ? score_[a] > score_[b] : a < b;
+                     });
+    adders_.resize(kMostAdders);
+  }
+  const std::optional<std::uint32_t> far =
+      LeastLoss(lastAdded_ == kNone ? std::nullopt : std::optional(lastAdded_));
+  struct Move {
+    std::uint32_t add = kNone;
+    std::uint32_t drop = kNone;
+    std::int64_t uncovered = 0;  // change in the number of covered elements
+    std::int64_t weighted = 0;   // change in their weight
+  } best;
+  auto consider = [&](const Move& m) {
+    if (best.add == kNone || m.uncovered > best.uncovered ||
+        (m.uncovered == best.uncovered &&
+         (m.weighted > best.weighted ||
+          (m.weighted == best.weighted &&
+           (stamp_[m.add] < stamp_[best.add] ||
+            (m.add == best.add && m.drop != kNone && stamp_[m.drop] < stamp_[best.drop])))))) {
+      best = m;
+    }
+  };
+  for (std::uint32_t t : adders_) {
+    shared_.clear();
+    std::int64_t gain = 0;
+    space_.ForEachNear(t, d_, [&](std::uint32_t x) {
+      if (count_[x] == 0) {
+        ++gain;
+      } else if (count_[x] == 1) {
+        shared_.push_back({coverXor_[x], weight_[x]});
+      }
+    });
+    std::sort(shared_.begin(), shared_.end());
+    std::int64_t farCount = 0;
+    std::int64_t farWeight = 0;
+    for (std::size_t i = 0; i < shared_.size();) {
+      const std::uint32_t v = shared_[i].row;
+      std::int64_t count = 0;
+      std::int64_t weight = 0;
+      for (; i < shared_.size() && shared_[i].row == v; ++i) {
+        ++count;
+        weight += shared_[i].weight;
+      }
+      if (far && v == *far) {
+        farCount = count;
+        farWeight = weight;
+      }
+      if (heapAt_[v] == kNone || v == lastAdded_) continue;  // the fixed row, or just entered
+      consider({t, v, gain - unique_[v] + count, score_[t] - score_[v] + weight});
+    }
+    if (far) {
+      consider({t, *far, gain - unique_[*far] + farCount, score_[t] - score_[*far] + farWeight});
+    } else if (best.add == kNone) {
+      consider({t, kNone, gain, score_[t]});  // only the fixed row is chosen: nothing can leave
+    }
+  }
+  if (best.drop != kNone) Remove(best.drop);
+  Add(best.add);
+  lastAdded_ = best.add;
+  lastRemoved_ = best.drop;
   RaiseWeights();
   return true;
 }

@@ -3,6 +3,7 @@
 // The covering engines behind the smallest system: the candidates as a set to be covered, a
 // greedy with exact gains, the removal of redundant rows and a local search with row weights.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -59,11 +60,14 @@ class CandidateSpace {
   // Every point of the space is a candidate: the candidates are a whole product of tips.
   bool Whole() const { return Count() == space_.Size(); }
   std::uint32_t Code(std::uint32_t e) const { return codes_[e]; }
+  std::uint32_t DigitsOf(std::uint32_t e) const { return digits_[e]; }
   // Where the element first stands among the candidates.
   std::size_t Position(std::uint32_t e) const { return positions_[e]; }
   // The element at a point of the space, or -1.
   std::int32_t At(std::uint32_t code) const { return at_[code]; }
-  std::uint64_t BallSize(int radius) const { return space_.BallSize(radius); }
+  std::uint64_t BallSize(int radius) const {
+    return balls_[static_cast<std::size_t>(std::clamp(radius, 0, kMaxGames))];
+  }
 
   int Distance(std::uint32_t a, std::uint32_t b) const {
     const std::uint32_t x = digits_[a] ^ digits_[b];
@@ -90,6 +94,7 @@ class CandidateSpace {
   CandidateSpace(const TipSystem& candidates, const RowSpace::SignSets& signs);
 
   RowSpace space_;
+  std::array<std::uint64_t, kMaxGames + 1> balls_{};
   std::vector<std::uint32_t> codes_;
   std::vector<std::uint32_t> digits_;
   std::vector<std::size_t> positions_;
@@ -146,9 +151,11 @@ void RemoveRedundant(const CandidateSpace& space, int d, std::optional<std::uint
                      std::vector<std::uint32_t>& rows);
 
 // Row-weighting local search for unicost set cover (after Gao, Weise, Li, Yao 2015): the size
-// stays fixed while the row of least loss leaves and the best row near a random uncovered element
-// enters; uncovered elements gain weight each step. Every full cover is kept and the search goes
-// on with one row fewer. Deterministic for a seed and a number of steps.
+// stays fixed while a row near a random uncovered element enters and a row of least loss leaves;
+// uncovered elements gain weight each step. The two rows are chosen together, the leaving row's
+// loss net of what the entering row covers too: with the loss alone, large covers drift into
+// thousands of uncovered elements. Every full cover is kept and the search goes on with one row
+// fewer. Deterministic for a seed and a number of steps.
 class RowWeightingSearch {
  public:
   // start must cover every element; fixed, when given, must be one of its rows.
@@ -170,15 +177,15 @@ class RowWeightingSearch {
   void Add(std::uint32_t t);
   void Remove(std::uint32_t s);
   void RaiseWeights();
-  // Candidates: a row of the current solution with least loss (ties: oldest), other than the
-  // one given, the fixed row never.
+  // A chosen row that uncovers fewest elements when it leaves (then: least weight, oldest),
+  // other than the one given; the fixed row never.
   std::optional<std::uint32_t> LeastLoss(std::optional<std::uint32_t> except) const;
-  std::uint32_t BestNear(std::uint32_t e, std::uint32_t except);
   void KeepBest();
   bool Step();  // one exchange; false when nothing can be exchanged
 
-  // Indexed binary heap of the chosen rows (except the fixed one) keyed by (loss, stamp).
+  // Indexed binary heap of the chosen rows (except the fixed one) keyed by their loss.
   bool HeapLess(std::uint32_t a, std::uint32_t b) const {
+    if (unique_[a] != unique_[b]) return unique_[a] < unique_[b];
     if (score_[a] != score_[b]) return score_[a] < score_[b];
     return stamp_[a] < stamp_[b];
   }
@@ -201,7 +208,8 @@ class RowWeightingSearch {
   std::vector<std::uint32_t> weight_;    // per element
   std::vector<std::uint16_t> count_;     // chosen rows within d, per element
   std::vector<std::uint32_t> coverXor_;  // xor of those rows: the one row when count is 1
-  std::vector<std::int64_t> score_;      // chosen: loss; otherwise: gain
+  std::vector<std::int64_t> score_;      // chosen: loss; otherwise: gain (both weighted)
+  std::vector<std::uint16_t> unique_;    // chosen: elements covered by no other chosen row
   std::vector<std::uint32_t> stamp_;     // step of the last change
   std::vector<std::uint8_t> chosen_;
   std::vector<std::uint32_t> uncovered_;  // the uncovered elements, unordered
@@ -210,6 +218,14 @@ class RowWeightingSearch {
   std::vector<std::uint32_t> heapAt_;
   std::size_t size_ = 0;  // rows chosen now
   std::uint32_t lastAdded_ = kNone;
+  std::uint32_t lastRemoved_ = kNone;
+  std::vector<std::uint32_t> adders_;  // scratch of Step
+  struct Shared {
+    std::uint32_t row;
+    std::uint32_t weight;
+    friend bool operator<(const Shared& a, const Shared& b) { return a.row < b.row; }
+  };
+  std::vector<Shared> shared_;  // scratch of Step
   std::vector<std::uint32_t> best_;
 };
 
