@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
+#include <utility>
 
 #include "core/files/byte_io.h"
 #include "core/files/record_codec.h"
@@ -68,6 +71,160 @@ TEST(FilterRecords, PercentRecordLayout) {
   EXPECT_EQ(bytes[355], 0xCD);
   ByteReader in(bytes);
   EXPECT_EQ(ReadPercentRecord(in), r);
+}
+
+// The stored layouts, written byte by byte from the offsets: every field holds a value no
+// neighbour holds, so a field read or written at a wrong offset cannot pass, even where the
+// reader and the writer agree with each other. The two flag bytes of each record take both
+// orders, so that a swap of them shows.
+struct FlagCase {
+  std::uint8_t first;
+  std::uint8_t second;
+};
+constexpr FlagCase kFlagCases[] = {{1, 0}, {0, 1}};
+
+void PutDouble(std::vector<std::uint8_t>& bytes, std::size_t offset, double v) {
+  const auto u = std::bit_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i) bytes[offset + i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+TEST(FilterRecords, PercentRecordFieldsAtTheirOffsets) {
+  for (const FlagCase& flags : kFlagCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "active " << int{flags.first} << " or-link " << int{flags.second});
+    std::vector<std::uint8_t> bytes(356, 0);
+    // Tip t of game g holds g + t/4 at offset 24*(g-1) + 8*t.
+    for (int g = 1; g <= 14; ++g) {
+      for (int t = 0; t < 3; ++t) PutDouble(bytes, 24 * (g - 1) + 8 * t, g + t / 4.0);
+    }
+    const std::uint8_t tail[] = {0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0x29,
+                                 0xC0,  // lower bound -12.5
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0xD0,
+                                 0x55,
+                                 0x40,          // upper bound 87.25
+                                 flags.first,   // active
+                                 flags.second,  // or-link
+                                 0xAB,
+                                 0xCD};  // padding
+    std::copy(std::begin(tail), std::end(tail), bytes.begin() + 336);
+
+    ByteReader in(bytes);
+    const TPercentRecord read = ReadPercentRecord(in);
+    EXPECT_TRUE(in.AtEnd());
+    for (int g = 1; g <= 14; ++g) {
+      for (TipSign t = 0; t < 3; ++t) EXPECT_EQ(read.Value(g, t), g + t / 4.0) << g << "/" << +t;
+    }
+    EXPECT_EQ(read.lower, -12.5);
+    EXPECT_EQ(read.upper, 87.25);
+    EXPECT_EQ(read.active, flags.first);
+    EXPECT_EQ(read.orLink, flags.second);
+    EXPECT_EQ(read.padding, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
+
+    TPercentRecord made;
+    for (int g = 1; g <= 14; ++g) {
+      for (TipSign t = 0; t < 3; ++t) made.Value(g, t) = g + t / 4.0;
+    }
+    made.lower = -12.5;
+    made.upper = 87.25;
+    made.active = flags.first;
+    made.orLink = flags.second;
+    made.padding = {0xAB, 0xCD};
+    EXPECT_EQ(Encode(made), bytes);
+  }
+}
+
+TEST(FilterRecords, BlockRecordFieldsAtTheirOffsets) {
+  // Marks: tip 1 of game 1, tip 0 of game 2, tip 2 of game 3, tip 1 of game 13, tip 0 of game 14.
+  const std::pair<int, TipSign> marked[] = {{1, 1}, {2, 0}, {3, 2}, {13, 1}, {14, 0}};
+  for (const FlagCase& flags : kFlagCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "or-link " << int{flags.first} << " active " << int{flags.second});
+    std::vector<std::uint8_t> bytes(48, 0);
+    for (auto [g, t] : marked) bytes[3 * (g - 1) + t] = 1;
+    bytes[42] = 2;             // minimum hits
+    bytes[43] = 9;             // maximum hits
+    bytes[44] = flags.first;   // or-link
+    bytes[45] = 4;             // maximum run
+    bytes[46] = 3;             // minimum run
+    bytes[47] = flags.second;  // active
+
+    ByteReader in(bytes);
+    const TBlockRecord read = ReadBlockRecord(in);
+    EXPECT_TRUE(in.AtEnd());
+    for (int g = 1; g <= 14; ++g) {
+      for (TipSign t = 0; t < 3; ++t) {
+        const bool expected =
+            std::find(std::begin(marked), std::end(marked), std::pair{g, t}) != std::end(marked);
+        EXPECT_EQ(read.Marked(g, t), expected) << "game " << g << " tip " << +t;
+      }
+    }
+    EXPECT_EQ(read.minHits, 2);
+    EXPECT_EQ(read.maxHits, 9);
+    EXPECT_EQ(read.orLink, flags.first);
+    EXPECT_EQ(read.maxRun, 4);
+    EXPECT_EQ(read.minRun, 3);
+    EXPECT_EQ(read.active, flags.second);
+
+    TBlockRecord made;
+    for (auto [g, t] : marked) made.SetMark(g, t, true);
+    made.minHits = 2;
+    made.maxHits = 9;
+    made.orLink = flags.first;
+    made.maxRun = 4;
+    made.minRun = 3;
+    made.active = flags.second;
+    ByteWriter out;
+    WriteBlockRecord(out, made);
+    EXPECT_EQ(out.Data(), bytes);
+  }
+}
+
+TEST(FilterRecords, SequenceRecordFieldsAtTheirOffsets) {
+  // Pattern "1*02**1" (length 7); the two symbols after it are stored too, though unused.
+  const std::array<std::uint8_t, 9> symbols = {1, 9, 0, 2, 9, 9, 1, 0, 2};
+  for (const FlagCase& flags : kFlagCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "active " << int{flags.first} << " or-link " << int{flags.second});
+    std::vector<std::uint8_t> bytes(symbols.begin(), symbols.end());
+    bytes.push_back(flags.first);   // 9: active
+    bytes.push_back(flags.second);  // 10: or-link
+    bytes.push_back(7);             // 11: length
+    bytes.push_back(3);             // 12: minimum occurrences
+    bytes.push_back(5);             // 13: maximum occurrences
+    ASSERT_EQ(bytes.size(), 14u);
+
+    ByteReader in(bytes);
+    const TSequenceRecord read = ReadSequenceRecord(in);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(read.symbols, symbols);
+    EXPECT_EQ(read.active, flags.first);
+    EXPECT_EQ(read.orLink, flags.second);
+    EXPECT_EQ(read.length, 7);
+    EXPECT_EQ(read.minOccurrences, 3);
+    EXPECT_EQ(read.maxOccurrences, 5);
+
+    TSequenceRecord made;
+    made.symbols = symbols;
+    made.active = flags.first;
+    made.orLink = flags.second;
+    made.length = 7;
+    made.minOccurrences = 3;
+    made.maxOccurrences = 5;
+    ByteWriter out;
+    WriteSequenceRecord(out, made);
+    EXPECT_EQ(out.Data(), bytes);
+  }
 }
 
 TEST(FilterRecords, ResetPercentRecordKeepsPadding) {

@@ -117,6 +117,46 @@ TEST(TipPlanStream, ApplyPutsEntriesIntoDisplayOrderAndSetsGameCount) {
   EXPECT_EQ(plan[2].EntryOf(1).tendency, 5);
 }
 
+// A game record written byte by byte: the six integers and three short strings hold values no
+// other byte holds, the entries (sign, tendency) x 3 sit at 77..82 and the padding at 83. Only
+// the entries are read; the rest is carried through as it stands.
+TEST(TipPlanStream, GameRecordFieldsAtTheirOffsets) {
+  TGameRecord record;
+  for (std::size_t i = 0; i < kGameRecordSize; ++i) record[i] = static_cast<std::uint8_t>(100 + i);
+  const std::uint8_t entries[6] = {2, 7, 0, 0xFD, 1, 5};  // sign 2: 7, sign 0: -3, sign 1: 5
+  std::copy(entries, entries + 6, record.begin() + 77);
+  record[83] = 0xEE;
+
+  const TGameTips read = EntriesOf(record);
+  EXPECT_EQ(Signs(read), (std::array<int, 3>{2, 0, 1}));
+  EXPECT_EQ(read.entries[0].tendency, 7);
+  EXPECT_EQ(read.entries[1].tendency, -3);
+  EXPECT_EQ(read.entries[2].tendency, 5);
+
+  TipPlanStream stream(11, record);
+  TipPlan plan;
+  int games = 0;
+  ApplyRecordsToPlan(stream, plan, games);
+  EXPECT_EQ(games, 11);
+  EXPECT_EQ(Signs(plan[10]), (std::array<int, 3>{1, 0, 2}));
+  EXPECT_EQ(plan[10].EntryOf(1).tendency, 5);
+  EXPECT_EQ(plan[10].EntryOf(0).tendency, -3);
+  EXPECT_EQ(plan[10].EntryOf(2).tendency, 7);
+
+  // Written back in display order: the entries change, no other byte does.
+  StorePlanInRecords(plan, stream);
+  TGameRecord expected = record;
+  const std::uint8_t display[6] = {1, 5, 0, 0xFD, 2, 7};
+  std::copy(display, display + 6, expected.begin() + 77);
+  for (std::size_t k = 0; k < stream.size(); ++k)
+    EXPECT_EQ(stream[k], expected) << "game " << k + 1;
+  TGameRecord set = record;
+  SetEntries(set, Slot({0, 2, 1}, {-1, 3, 4}));
+  const std::uint8_t setBytes[6] = {0, 0xFF, 2, 3, 1, 4};
+  std::copy(setBytes, setBytes + 6, expected.begin() + 77);
+  EXPECT_EQ(set, expected);
+}
+
 TEST(TipPlanStream, StoreCarriesUnknownBytesThrough) {
   TipPlanStream stream(11);
   for (std::size_t k = 0; k < stream.size(); ++k) {
