@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/filters/compiled_filter.h"
 #include "tests/system_support.h"
 
 namespace sorvanta {
@@ -202,6 +204,202 @@ TEST(RowTest, SequenceGroupsWithOrLinks) {
   groups[0].orLink = 1;
   EXPECT_TRUE(SequenceGroupsPass(Row("10000000000"), groups));
   EXPECT_TRUE(SequenceGroupsPass(Row("20000000000"), groups));
+}
+
+// The hand-worked cases below hold the verdict the or-chains must give. The plain and the
+// compiled row test share their walks over the chains, so only a verdict worked out apart from
+// both can find a fault in them.
+using RowBytes = std::vector<std::uint8_t>;
+
+std::string Digits(const RowBytes& row) {
+  std::string digits;
+  for (std::uint8_t sign : row) digits += static_cast<char>('0' + sign);
+  return digits;
+}
+
+// The 32 rows of 11 games whose games 1..5 are 1 or 0 (bit g-1 set: game g is 1) and whose
+// games 6..11 are 2.
+std::vector<RowBytes> RowsOfFiveSwitches() {
+  std::vector<RowBytes> rows;
+  for (int bits = 0; bits < 32; ++bits) {
+    RowBytes row(11, 2);
+    for (int g = 0; g < 5; ++g) row[static_cast<std::size_t>(g)] = (bits >> g) & 1 ? 1 : 0;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The 2187 rows of 11 games whose games 1..7 run through every tip and whose games 8..11 are
+// 0, 2, 0, 2 (whose pairs 02 and 20 are none of those the sequence cases look for).
+std::vector<RowBytes> RowsOfSevenFreeGames() {
+  std::vector<RowBytes> rows;
+  for (int code = 0; code < 2187; ++code) {
+    RowBytes row = Row("00000000202");
+    for (int g = 0, rest = code; g < 7; ++g, rest /= 3) {
+      row[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(rest % 3);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+bool Contains(const RowBytes& row, const std::string& pair) {
+  return Digits(row).find(pair) != std::string::npos;
+}
+
+// The plain and the compiled row test give every row the hand-worked verdict, for every caller.
+template <class Expected>
+void ExpectVerdicts(const FilterSettings& f, const std::vector<RowBytes>& rows, Expected expected) {
+  for (CallerKind kind : {CallerKind::FullSystemPass, CallerKind::FilterPass, CallerKind::Other}) {
+    const CompiledFilter compiled(f, 11, kind);
+    for (const RowBytes& row : rows) {
+      const bool want = expected(row);
+      const bool plain = RowPassesFilters(row, f, kind);
+      const bool fast = compiled.Passes(row.data());
+      if (plain != want || fast != want) {
+        ADD_FAILURE() << "row " << Digits(row) << " caller " << static_cast<int>(kind)
+                      << ": expected " << want << ", plain " << plain << ", compiled " << fast;
+        return;
+      }
+    }
+  }
+}
+
+bool GameIsOne(const RowBytes& row, int game) {
+  return row[static_cast<std::size_t>(game - 1)] == 1;
+}
+
+// Unlinked sequences 11, 22 and 00, of which one or two must hold: three are above the maximum,
+// none is below the minimum.
+TEST(RowTest, SequenceGroupAboveItsMaximumOrBelowItsMinimumFails) {
+  TSeqgruptyp group;
+  group.sequences = {Sequence("11", 1, 9), Sequence("22", 1, 9), Sequence("00", 1, 9)};
+  group.minHitSequences = 1;
+  group.maxHitSequences = 2;
+  struct Case {
+    const char* row;
+    int hits;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"11220000000", 3, false},  // above the maximum
+      {"11221212121", 2, true},
+      {"10101010120", 0, false},  // below the minimum
+      {"00121212121", 1, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SequenceGroupHits(Row(c.row), group), c.hits) << c.row;
+    EXPECT_EQ(SequenceGroupHolds(Row(c.row), group), c.holds) << c.row;
+  }
+  FilterSettings f;
+  f.sequenceGroups = {group};
+  ExpectVerdicts(f, RowsOfSevenFreeGames(), [](const RowBytes& row) {
+    const int hits = Contains(row, "11") + Contains(row, "22") + Contains(row, "00");
+    return hits >= 1 && hits <= 2;
+  });
+}
+
+// Blocks A (game 1), B (game 2, inactive), C (game 3) linked, D (game 4) ending the chain, E
+// (game 5) on its own; each holds when its game is 1. The chain counts once, whichever of A, C
+// and D hold; B is not tested. Exactly two hits: the chain and E.
+TEST(RowTest, HandWorkedOrChainOfBlocks) {
+  TTippfiltertyp group;
+  group.blocks = {Block({{1, 1}}, 1, 1, 1, 14, 1), Block({{2, 1}}, 1, 1, 1, 14, 1, 0),
+                  Block({{3, 1}}, 1, 1, 1, 14, 1), Block({{4, 1}}, 1, 1), Block({{5, 1}}, 1, 1)};
+  group.minHitBlocks = group.maxHitBlocks = 2;
+  FilterSettings f;
+  f.groups = {group};
+  ExpectVerdicts(f, RowsOfFiveSwitches(), [](const RowBytes& row) {
+    return (GameIsOne(row, 1) || GameIsOne(row, 3) || GameIsOne(row, 4)) && GameIsOne(row, 5);
+  });
+  EXPECT_EQ(GroupBlockHits(Row("11111222222"), group), 2);
+  EXPECT_EQ(GroupBlockHits(Row("00010222222"), group), 1);  // D alone holds the chain
+  EXPECT_EQ(GroupBlockHits(Row("01000222222"), group), 0);  // the inactive B counts nothing
+}
+
+// Percent filters P1 (linked), P2 (inactive, so transparent), P3 (linked), P4 ending the chain,
+// P5 on its own; Pk lies within its bounds when game k is 1. Once with the filters' own bounds
+// and a global minimum of 2, once with a group's bounds and exactly two hits.
+TEST(RowTest, HandWorkedOrChainOfPercentFilters) {
+  FilterSettings global;
+  for (int k = 1; k <= 5; ++k) {
+    TPercentRecord& p = global.percent[static_cast<std::size_t>(k - 1)];
+    p.Value(k, 1) = 1100.0;  // mean 100 when game k is 1, else 0
+    p.lower = 50;
+    p.upper = 200;
+    p.active = k == 2 ? 0 : 1;
+    p.orLink = k == 1 || k == 3 ? 1 : 0;
+  }
+  global.globalPercentMinimum = 2;
+
+  FilterSettings group = global;
+  group.globalPercentMinimum = 0;
+  for (auto& p : group.percent) {
+    p.lower = 1000;  // the filters' own bounds play no part in a group
+    p.upper = 2000;
+  }
+  for (auto& bounds : group.groups[0].percentBounds) {
+    bounds = {Real48::FromDouble(50), Real48::FromDouble(200)};
+  }
+  group.groups[0].minHitPercent = group.groups[0].maxHitPercent = 2;
+
+  for (const FilterSettings* f : {&global, &group}) {
+    SCOPED_TRACE(f == &global ? "global" : "group");
+    ExpectVerdicts(*f, RowsOfFiveSwitches(), [](const RowBytes& row) {
+      return (GameIsOne(row, 1) || GameIsOne(row, 3) || GameIsOne(row, 4)) && GameIsOne(row, 5);
+    });
+  }
+  EXPECT_EQ(PercentWalkCount(Row("11111222222"), global.percent, OwnBounds(global.percent)), 2);
+  EXPECT_EQ(PercentWalkCount(Row("01000222222"), global.percent, OwnBounds(global.percent)), 0);
+}
+
+// Groups 1 and 2 linked, group 3 ending the chain, group 4 on its own: as filter groups, group
+// g holding when game g is 1, and as sequence groups.
+TEST(RowTest, HandWorkedOrChainOfGroups) {
+  FilterSettings filterGroups;
+  filterGroups.groups.clear();
+  for (int g = 1; g <= 4; ++g) {
+    TTippfiltertyp group;
+    group.blocks = {Block({{g, 1}}, 1, 1)};
+    group.minHitBlocks = group.maxHitBlocks = 1;
+    group.orLink = g <= 2 ? 1 : 0;
+    filterGroups.groups.push_back(group);
+  }
+  ExpectVerdicts(filterGroups, RowsOfFiveSwitches(), [](const RowBytes& row) {
+    return (GameIsOne(row, 1) || GameIsOne(row, 2) || GameIsOne(row, 3)) && GameIsOne(row, 4);
+  });
+
+  // Sequence groups holding one sequence each: 11, 22 and 00 linked, 12 on its own.
+  FilterSettings sequenceGroups;
+  sequenceGroups.sequenceGroups.clear();
+  const char* patterns[] = {"11", "22", "00", "12"};
+  for (int g = 0; g < 4; ++g) {
+    TSeqgruptyp group;
+    group.sequences = {Sequence(patterns[g], 1, 9)};
+    group.minHitSequences = group.maxHitSequences = 1;
+    group.orLink = g <= 1 ? 1 : 0;
+    sequenceGroups.sequenceGroups.push_back(group);
+  }
+  ExpectVerdicts(sequenceGroups, RowsOfSevenFreeGames(), [](const RowBytes& row) {
+    return (Contains(row, "11") || Contains(row, "22") || Contains(row, "00")) &&
+           Contains(row, "12");
+  });
+}
+
+// Sequences 11 (linked), 00 (inactive, unlinked), 22 (linked), 10 ending the chain, 21 on its
+// own, exactly two hits. Unlike a block, the inactive 00 does not end a chain that has held.
+TEST(RowTest, HandWorkedOrChainOfSequences) {
+  TSeqgruptyp group;
+  group.sequences = {Sequence("11", 1, 9, 1), Sequence("00", 1, 9, 0, 0), Sequence("22", 1, 9, 1),
+                     Sequence("10", 1, 9), Sequence("21", 1, 9)};
+  group.minHitSequences = group.maxHitSequences = 2;
+  FilterSettings f;
+  f.sequenceGroups = {group};
+  ExpectVerdicts(f, RowsOfSevenFreeGames(), [](const RowBytes& row) {
+    return (Contains(row, "11") || Contains(row, "22") || Contains(row, "10")) &&
+           Contains(row, "21");
+  });
+  EXPECT_EQ(SequenceGroupHits(Row("11221021020"), group), 2);
 }
 
 TEST(RowTest, SequenceRepetition) {
