@@ -4,10 +4,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/model/tip_system.h"
+
+namespace sorvanta {
+
+// A failing comparison of systems prints their rows as digit strings (the first 40 of them),
+// not the bytes of the object. GoogleTest finds it next to TipSystem.
+inline void PrintTo(const TipSystem& system, std::ostream* os) {
+  constexpr std::size_t kShownRows = 40;
+  *os << system.Size() << (system.Size() == 1 ? " row" : " rows") << " of " << system.RowLength()
+      << " games";
+  for (std::size_t i = 0; i < system.Size() && i < kShownRows; ++i) {
+    *os << (i == 0 ? ": " : " ");
+    for (std::uint8_t sign : system.Row(i)) {
+      if (sign <= 9) {
+        *os << static_cast<char>('0' + sign);
+      } else {
+        *os << '(' << static_cast<int>(sign) << ')';
+      }
+    }
+  }
+  if (system.Size() > kShownRows) *os << " ...";
+}
+
+}  // namespace sorvanta
 
 namespace sorvanta::test {
 

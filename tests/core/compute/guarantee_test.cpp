@@ -19,6 +19,16 @@ std::string Reduce(TipSystem system, int d) {
   return test::Rows(system);
 }
 
+// A failed comparison of systems, as the ones below, shows the rows as digits.
+TEST(SystemPrinting, RowsAsDigits) {
+  EXPECT_EQ(testing::PrintToString(test::System({"10211020120", "11111111111"})),
+            "2 rows of 11 games: 10211020120 11111111111");
+  EXPECT_EQ(testing::PrintToString(TipSystem(12)), "0 rows of 12 games");
+  const std::string many = testing::PrintToString(test::NumberedRows(41, 11));
+  EXPECT_EQ(many.substr(0, 30), "41 rows of 11 games: 000000000");
+  EXPECT_EQ(many.substr(many.size() - 16), " 01110000000 ...");  // the 40th: 39, lowest digit first
+}
+
 TEST(ReduceToGuarantee, SmallCases) {
   EXPECT_EQ(Reduce(test::System({"11111111111"}), 1), "11111111111");
   // The second lies within 1 of the first and replaces it; the third is far from both.
@@ -108,6 +118,65 @@ TEST(ReduceToGuarantee, AdvancesTheBarOverTheCandidates) {
       EXPECT_LT(progress.shares.back().first, n);
     } else {
       EXPECT_EQ(progress.shares.back(), std::make_pair(n, n));
+    }
+  }
+}
+
+// Distances are kept exactly only up to 2d + 2; a replacement asked about a larger radius, for a
+// candidate at least that far from every chosen row, is answered by looking through the chosen
+// rows. Here, with d = 1 (exact up to 4): A and B are chosen first; R's neighbours p1..p4 are
+// taken in turn at radii 2, 3, 4 and 5, the last two with no chosen row within range (A lies 6
+// away, B 10); p5 is not, A lying within 6; so p4 replaces R.
+TEST(ReduceToGuarantee, RadiiBeyondTheExactDistancesLookThroughTheChosenRows) {
+  const TipSystem candidates = test::System({
+      "00000000000",  // A
+      "22222000000",  // R
+      "22222100000",  // p1
+      "22222010000",  // p2
+      "22222001000",  // p3
+      "22222000100",  // p4
+      "22222000010",  // p5
+      "11111111111",  // B
+  });
+  const TipSystem expected =
+      test::System({"00000000000", "11111111111", "22222000100", "22222000010", "22222100000",
+                    "22222001000", "22222010000"});
+  EXPECT_EQ(Reduce(candidates, 1), test::Rows(expected));
+  NoProgress none;
+  EXPECT_EQ(reference::ReduceToGuarantee(candidates, 1, none), expected);
+}
+
+// The same on every distance, with the plain algorithm as the judge: A (all 0) first and B last,
+// between them, in seeded orders, R (all 2) and the rows that differ from it by 1s in games
+// 1..d+3; B holds 1 there and 0 elsewhere. A and B are chosen first, and R's neighbours lie
+// beyond the exact distances from both, some within the radius asked and some not.
+TEST(ReduceToGuarantee, AgreesWithThePlainAlgorithmBeyondTheExactDistances) {
+  std::mt19937 random(1515);
+  for (int d = 1; d <= 4; ++d) {
+    const int games = d == 4 ? 12 : 11;  // R lies farther than 2d + 2 from A and B
+    const int changeable = d + 3;
+    std::vector<std::vector<std::uint8_t>> middle;
+    for (int ones = 0; ones < (1 << changeable); ++ones) {
+      std::vector<std::uint8_t> row(static_cast<std::size_t>(games), 2);
+      for (int g = 0; g < changeable; ++g) {
+        if ((ones >> g) & 1) row[static_cast<std::size_t>(g)] = 1;
+      }
+      middle.push_back(row);
+    }
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(games), 0);
+    std::fill_n(b.begin(), changeable, 1);
+    for (int order = 0; order < 3; ++order) {
+      SCOPED_TRACE(testing::Message() << "d " << d << " order " << order);
+      if (order > 0) std::shuffle(middle.begin() + 1, middle.end(), random);
+      TipSystem candidates(games);
+      candidates.Append(std::vector<std::uint8_t>(static_cast<std::size_t>(games), 0));
+      for (const auto& row : middle) candidates.Append(row);
+      candidates.Append(b);
+      TipSystem fast = candidates;
+      test::RecordingProgress progress;
+      ASSERT_FALSE(ReduceToGuarantee(fast, d, progress));
+      NoProgress none;
+      EXPECT_EQ(fast, reference::ReduceToGuarantee(candidates, d, none));
     }
   }
 }
