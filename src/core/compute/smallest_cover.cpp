@@ -50,7 +50,7 @@ CandidateSpace::CandidateSpace(const TipSystem& candidates, const RowSpace::Sign
     at_[code] = static_cast<std::int32_t>(codes_.size());
     codes_.push_back(code);
     digits_.push_back(coder.Digits(row));
-    positions_.push_back(i);
+    positions_.push_back(static_cast<std::uint32_t>(i));
   }
 }
 

@@ -97,7 +97,7 @@ class CandidateSpace {
   std::array<std::uint64_t, kMaxGames + 1> balls_{};
   std::vector<std::uint32_t> codes_;
   std::vector<std::uint32_t> digits_;
-  std::vector<std::size_t> positions_;
+  std::vector<std::uint32_t> positions_;  // a system of 2^32 rows would not fit in memory
   std::vector<std::int32_t> at_;
 };
 
