@@ -1,11 +1,15 @@
 #include "core/workspace/compute_commands.h"
 
+#include <functional>
+#include <vector>
+
 #include "core/compute/difference.h"
 #include "core/compute/distribution.h"
 #include "core/compute/expansion.h"
 #include "core/compute/given_count.h"
 #include "core/compute/guarantee.h"
 #include "core/compute/progress.h"
+#include "core/compute/smallest.h"
 #include "core/files/system_file.h"
 #include "core/filters/compiled_filter.h"
 #include "core/filters/sign_change.h"
@@ -41,15 +45,22 @@ void PresenceCheck(Workspace& ws, ComputeOutcome& outcome) {
   if (missing.AnyMissing()) outcome.missing = std::move(missing);
 }
 
+// The reduction of guarantee mode: it replaces the filtered full system by rows that cover it
+// within d games and notes an abort in the outcome.
+using Reduction = std::function<void(Workspace&, int d, Progress&, ComputeOutcome&)>;
+
+void ReduceGuarantee(Workspace& ws, int d, Progress& progress, ComputeOutcome& outcome) {
+  outcome.aborted = ReduceToGuarantee(ws.system, d, progress) || outcome.aborted;
+}
+
 // The reduction or selection that follows the filters in "Start" and "Filtern".
 void Limit(Workspace& ws, const ComputeSettings& settings, std::int32_t count, Progress& progress,
-           ComputeOutcome& outcome) {
+           const Reduction& reduce, ComputeOutcome& outcome) {
   if (settings.limitation == Limitation::GivenCount) {
     const Status s = SelectGivenCount(ws.system, count, settings.seed.value_or(ClockSeed()));
     if (!s) outcome.message = s.message();
   } else if (settings.wrongGames > 0) {
-    outcome.aborted =
-        ReduceToGuarantee(ws.system, settings.wrongGames, progress) || outcome.aborted;
+    reduce(ws, settings.wrongGames, progress, outcome);
   }
 }
 
@@ -69,21 +80,53 @@ bool ReadCount(const ComputeSettings& settings, std::int32_t& count, ComputeOutc
   return true;
 }
 
-}  // namespace
+// The smallest system in place of the guarantee reduction.
+Reduction SmallestReduction(const SmallestBudget& budget) {
+  return [&budget](Workspace& ws, int d, Progress& progress, ComputeOutcome& outcome) {
+    // What a cut-short expansion found covers no filtered full system: nothing stays, as with
+    // the guarantee reduction.
+    if (outcome.aborted) {
+      ws.system.Clear();
+      return;
+    }
+    if (auto* search = dynamic_cast<SmallestSearchProgress*>(&progress)) {
+      search->SearchBegins(budget);
+    }
+    const std::vector<std::uint8_t> favourite = FirstChoiceRow(ws.plan, ws.gameCount);
+    const SmallestOutcome smallest = ReduceToSmallest(ws.system, d, budget, progress, favourite);
+    if (!smallest.status) outcome.message = smallest.status.message();
+    outcome.aborted = smallest.aborted || outcome.aborted;
+  };
+}
 
-ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress& progress) {
+// "Start" in either mode, with the reduction guarantee mode uses.
+ComputeOutcome Start(Workspace& ws, const ComputeSettings& settings, Progress& progress,
+                     const Reduction& reduce) {
   ComputeOutcome outcome;
   std::int32_t count = 0;
   if (!ReadCount(settings, count, outcome)) return outcome;
   if (ws.FullSystem().complete) {
     IntoTendencyOrder(ws);
     outcome.aborted = Expand(ws, progress);
-    Limit(ws, settings, count, progress, outcome);
+    Limit(ws, settings, count, progress, reduce, outcome);
     outcome.computed = true;
   }
   PresenceCheck(ws, outcome);
   RestoreOrder(ws);
   return outcome;
+}
+
+}  // namespace
+
+ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress& progress) {
+  return Start(ws, settings, progress, ReduceGuarantee);
+}
+
+ComputeOutcome RunSmallest(Workspace& ws, int wrongGames, const SmallestBudget& budget,
+                           Progress& progress) {
+  ComputeSettings settings;
+  settings.wrongGames = wrongGames;
+  return Start(ws, settings, progress, SmallestReduction(budget));
 }
 
 ComputeOutcome RunFilter(Workspace& ws, const ComputeSettings& settings) {
@@ -101,7 +144,7 @@ ComputeOutcome RunFilter(Workspace& ws, const ComputeSettings& settings) {
         [&](std::span<const std::uint8_t> row) { return !filter.Passes(row.data(), cursor); });
   }
   NoProgress hidden;
-  Limit(ws, settings, count, hidden, outcome);
+  Limit(ws, settings, count, hidden, ReduceGuarantee, outcome);
   outcome.computed = true;
   return outcome;
 }

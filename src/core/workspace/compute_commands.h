@@ -5,13 +5,14 @@
 #include <string>
 
 #include "core/compute/missing_tips.h"
+#include "core/compute/progress.h"
+#include "core/compute/smallest.h"
 #include "core/result.h"
 #include "core/workspace/outcome.h"
 
 namespace sorvanta {
 
 struct Workspace;
-class Progress;
 
 // How the main window limits the rows ("Tippreihenbegrenzung").
 enum class Limitation { Guarantee, GivenCount };
@@ -41,6 +42,22 @@ inline constexpr int kMostWrongGames = 4;
 // guarantee reduction or the given-count selection, the presence check, and the tip entries back
 // in their order. A "Reihenanzahl" that cannot be read stops it before anything changes.
 ComputeOutcome RunStart(Workspace& ws, const ComputeSettings& settings, Progress& progress);
+
+// "Minimalsystem": "Start" in guarantee mode with the smallest system in place of the guarantee
+// reduction (ReduceToSmallest, the plan's first-choice row as favourite). The same guarantee, the
+// same refusals, the same presence check; an abort keeps the smallest verified system found so
+// far, and an abort during the expansion leaves the system empty as "Garantiesystem" does,
+// since no cover of the whole filtered full system exists yet.
+ComputeOutcome RunSmallest(Workspace& ws, int wrongGames, const SmallestBudget& budget,
+                           Progress& progress);
+
+// A progress that hears when the expansion is over and the search for the smallest system
+// begins: from then on Report gives the rows of the best verified system so far and Advance the
+// budget used (milliseconds out of the seconds, or steps when the budget counts steps).
+class SmallestSearchProgress : public Progress {
+ public:
+  virtual void SearchBegins(const SmallestBudget& budget) = 0;
+};
 
 // "Filtern": the rows of the system through the filters, then the reduction or selection as
 // "Start" does; no progress window, no abort.
