@@ -1,5 +1,9 @@
 // "compute" and "filter": the computation commands of the main window, headless.
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -48,6 +52,94 @@ bool ReadSeed(const Arguments& a, ComputeSettings& settings, std::string& error)
   settings.seed = static_cast<std::uint32_t>(*value);
   return true;
 }
+
+// "--seconds S" or "--steps N" of the smallest system, and its "--seed X". Only one of the two
+// budgets: with steps the clock is not looked at, so both at once would silently drop one.
+bool ReadBudget(const Arguments& a, const ComputeSettings& settings, SmallestBudget& budget,
+                std::string& error) {
+  if (a.Has("--seconds") && a.Has("--steps")) {
+    error = "--seconds und --steps schließen einander aus";
+    return false;
+  }
+  if (const std::string* text = a.Value("--seconds")) {
+    const auto seconds = ParseNumber(*text, 1, 86400);
+    if (!seconds) {
+      error = "--seconds erwartet eine ganze Zahl von 1 bis 86400";
+      return false;
+    }
+    budget.seconds = static_cast<double>(*seconds);
+  }
+  if (const std::string* text = a.Value("--steps")) {
+    const auto steps = ParseNumber(*text, 1, 1'000'000'000'000LL);
+    if (!steps) {
+      error = "--steps erwartet eine ganze Zahl von 1 bis 1000000000000";
+      return false;
+    }
+    budget.steps = static_cast<std::uint64_t>(*steps);
+  }
+  if (settings.seed) budget.seed = *settings.seed;
+  return true;
+}
+
+// The terminal during "--mode smallest": the bar of the expansion, then one line with the rows
+// of the best verified system so far and the time (or steps) left, redrawn at most every 100 ms.
+// Ctrl+C is heard through the bar, as in the other modes.
+class SearchLine final : public SmallestSearchProgress {
+ public:
+  SearchLine(TerminalProgress& bar, std::ostream& err)
+      : bar_(bar), err_(err), terminal_(::isatty(STDERR_FILENO) != 0) {}
+  ~SearchLine() override { EndLine(); }
+  SearchLine(const SearchLine&) = delete;
+  SearchLine& operator=(const SearchLine&) = delete;
+
+  void SearchBegins(const SmallestBudget& budget) override {
+    bar_.EndLine();
+    searching_ = true;
+    steps_ = budget.steps > 0;
+  }
+  void Report(std::size_t count) override {
+    if (!searching_) return bar_.Report(count);
+    best_ = count;
+    Draw();
+  }
+  void Advance(std::size_t done, std::size_t total) override {
+    if (!searching_) return bar_.Advance(done, total);
+    left_ = total > done ? total - done : 0;
+    Draw();
+  }
+  bool ShouldAbort() override { return bar_.ShouldAbort(); }
+  void EndLine() {
+    if (drawn_) err_ << "\n" << std::flush;
+    drawn_ = false;
+    terminal_ = false;
+  }
+
+ private:
+  void Draw() {
+    if (!terminal_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (drawn_ && now - last_ < std::chrono::milliseconds(100)) return;
+    last_ = now;
+    drawn_ = true;
+    err_ << "\rBeste Lösung: " << best_ << " Reihen, noch ";
+    if (steps_) {
+      err_ << left_ << " Schritte   ";
+    } else {
+      err_ << (left_ + 999) / 1000 << " s   ";
+    }
+    err_ << std::flush;
+  }
+
+  TerminalProgress& bar_;
+  std::ostream& err_;
+  bool terminal_;
+  bool searching_ = false;
+  bool steps_ = false;
+  bool drawn_ = false;
+  std::size_t best_ = 0;
+  std::size_t left_ = 0;
+  std::chrono::steady_clock::time_point last_{};
+};
 
 void PrintOutcome(const Workspace& ws, const ComputeOutcome& outcome, bool aborted,
                   std::ostream& out) {
@@ -103,8 +195,11 @@ int Finish(Workspace& ws, const ComputeOutcome& outcome, const Run& run, std::os
 int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments a;
   std::string error;
-  if (auto problem = ReadArguments(
-          args, {{"--mode", "--guarantee", "--count", "--seed", "--difference", "-o"}, {}}, a)) {
+  if (auto problem = ReadArguments(args,
+                                   {{"--mode", "--guarantee", "--count", "--seed", "--difference",
+                                     "--seconds", "--steps", "-o"},
+                                    {}},
+                                   a)) {
     return Fail(err, *problem, 2);
   }
   if (a.names.size() != 1 || !a.Has("-o") || !a.Has("--mode")) {
@@ -122,9 +217,18 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string mode = *a.Value("--mode");
   ComputeSettings settings;
   if (!ReadSeed(a, settings, error)) return Fail(err, error, 2);
+  if (mode != "smallest" && (a.Has("--seconds") || a.Has("--steps"))) {
+    return Fail(err, "--seconds und --steps gelten nur mit --mode smallest", 2);
+  }
   TerminalProgress progress(err);
   ComputeOutcome outcome;
-  if (mode == "guarantee") {
+  if (mode == "smallest") {
+    SmallestBudget budget;
+    if (!WrongGames(a, ws.gameCount, settings.wrongGames, error)) return Fail(err, error, 2);
+    if (!ReadBudget(a, settings, budget, error)) return Fail(err, error, 2);
+    SearchLine search(progress, err);
+    outcome = RunSmallest(ws, settings.wrongGames, budget, search);
+  } else if (mode == "guarantee") {
     if (!WrongGames(a, ws.gameCount, settings.wrongGames, error)) return Fail(err, error, 2);
     outcome = RunStart(ws, settings, progress);
   } else if (mode == "count" || mode == "distribution") {
@@ -140,7 +244,9 @@ int RunCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
     outcome = RunDifference(ws, static_cast<int>(*d), progress);
   } else {
     return Fail(
-        err, "unbekannter Modus \"" + mode + "\" (guarantee, count, difference, distribution)", 2);
+        err,
+        "unbekannter Modus \"" + mode + "\" (guarantee, smallest, count, difference, distribution)",
+        2);
   }
   progress.EndLine();
   return Finish(ws, outcome, {set, *a.Value("-o"), progress.AbortHeard()}, out, err);

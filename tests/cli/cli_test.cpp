@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/compute/progress.h"
+#include "core/compute/smallest.h"
 #include "core/files/system_file.h"
+#include "core/workspace/compute_commands.h"
 #include "core/workspace/plan_commands.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/workspace.h"
@@ -295,6 +298,122 @@ TEST(Cli, DoubleDashEndsTheOptions) {
   }
   EXPECT_TRUE(std::filesystem::exists("-y.prd"));
   std::filesystem::current_path(previous);
+}
+
+// 11 games, six with three tips and two with two, and only rows with 4 to 6 changes of sign:
+// a few hundred candidates that are no whole product.
+std::string FilteredSet(const test::TempDir& dir) {
+  Workspace ws;
+  NewPlan(ws);
+  for (int g = 0; g < 11; ++g) {
+    auto& slot = ws.plan[static_cast<std::size_t>(g)];
+    const int first = (g / 2) % 2 == 0 ? 1 : 2;
+    slot.EntryOf(first).tendency = 5;
+    if (g < 8) slot.EntryOf(0).tendency = 3;
+    if (g < 6) slot.EntryOf(first == 1 ? 2 : 1).tendency = 1;
+  }
+  ws.filters.signChange = {4, 6, 0, 10, 0};
+  EXPECT_TRUE(SavePlanSetAs(ws, dir.File("gefiltert.TTD")));
+  return dir.File("gefiltert.TTD");
+}
+
+// The filtered full system of a set, and the rows a run wrote.
+TipSystem CandidatesOf(const std::string& set) {
+  Workspace ws;
+  EXPECT_TRUE(OpenPlanSet(ws, set));
+  NoProgress quiet;
+  RunStart(ws, {}, quiet);
+  return ws.system;
+}
+TipSystem Written(const std::string& file) {
+  TipSystem rows;
+  EXPECT_TRUE(ReadSystemFile(file, 11, rows)) << file;
+  return rows;
+}
+
+TEST(Cli, SmallestKeepsTheGuaranteeWithNoMoreRowsAndRepeatsWithStepsAndSeed) {
+  test::TempDir dir;
+  const std::string set = FilteredSet(dir);
+  const TipSystem candidates = CandidatesOf(set);
+  ASSERT_GT(candidates.Size(), 100u);
+  for (const int guarantee : {10, 9}) {
+    SCOPED_TRACE(guarantee);
+    const std::string k = " --guarantee " + std::to_string(guarantee);
+    ASSERT_EQ(
+        RunCli("compute " + set + " --mode guarantee" + k + " -o " + dir.File("g.prd")).exitCode,
+        0);
+    const std::size_t guaranteeRows = Written(dir.File("g.prd")).Size();
+
+    const std::string smallest = "compute " + set + " --mode smallest" + k + " --steps 50 --seed 5";
+    const CliRun first = RunCli(smallest + " -o " + dir.File("a.prd"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const CliRun second = RunCli(smallest + " -o " + dir.File("b.prd"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(test::ReadAll(dir.File("a.prd")), test::ReadAll(dir.File("b.prd")));
+    EXPECT_EQ(first.out, second.out);
+
+    const TipSystem rows = Written(dir.File("a.prd"));
+    EXPECT_TRUE(VerifyCover(candidates, rows, 11 - guarantee));
+    EXPECT_LT(rows.Size(), guaranteeRows);
+    // Told as the other modes tell it.
+    EXPECT_EQ(first.out.rfind("Reihen: " + std::to_string(rows.Size()) + "\n", 0), 0u) << first.out;
+    EXPECT_NE(first.out.find("VOLLSYSTEM: "), std::string::npos);
+  }
+
+  // A run by the clock.
+  const CliRun timed = RunCli("compute " + set + " --mode smallest --guarantee 10 --seconds 1 -o " +
+                              dir.File("t.prd"));
+  ASSERT_EQ(timed.exitCode, 0) << timed.err;
+  EXPECT_TRUE(VerifyCover(candidates, Written(dir.File("t.prd")), 1));
+}
+
+TEST(Cli, SmallestRefusesWrongBudgetsAndOptionsOfOtherModes) {
+  test::TempDir dir;
+  const std::string set = EveningSet(dir);
+  const std::string out = dir.File("aus.prd");
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"--mode smallest", "--guarantee erwartet eine Zahl von 7 bis 11"},
+      {"--mode smallest --guarantee 6", "--guarantee erwartet eine Zahl von 7 bis 11"},
+      {"--mode smallest --guarantee 10 --seconds 0", "--seconds erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --seconds -3", "--seconds erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --seconds 1.5", "--seconds erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --seconds 86401", "--seconds erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --steps 0", "--steps erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --steps viele", "--steps erwartet eine ganze Zahl"},
+      {"--mode smallest --guarantee 10 --seconds 5 --steps 10", "schließen einander aus"},
+      {"--mode smallest --guarantee 10 --seed -1", "--seed erwartet"},
+      {"--mode smallest --guarantee 10 --seconds", "--seconds braucht einen Wert"},
+      {"--mode guarantee --guarantee 10 --seconds 5", "gelten nur mit --mode smallest"},
+      {"--mode count --count 2 --steps 5", "gelten nur mit --mode smallest"},
+      {"--mode difference --difference 2 --seconds 5", "gelten nur mit --mode smallest"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli("compute " + set + " " + c.args + " -o " + out);
+    EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.args << "\n" << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.args;
+  }
+}
+
+// Ctrl+C once the search runs: the smallest verified system so far is written.
+TEST(Cli, CtrlCKeepsTheSmallestVerifiedSystem) {
+  test::TempDir dir;
+  const std::string set = FilteredSet(dir);
+  const std::string out = dir.File("out.prd");
+  const CliRun run = test::RunCliInterrupted(
+      {"compute", set, "--mode", "smallest", "--guarantee", "10", "--seconds", "600", "-o", out});
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_NE(run.err.find("sorvanta-cli: abgebrochen, Teilergebnis geschrieben"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("Abgebrochen: die bis dahin gefundenen Reihen bleiben."),
+            std::string::npos)
+      << run.out;
+  ASSERT_TRUE(std::filesystem::exists(out));
+  EXPECT_TRUE(VerifyCover(CandidatesOf(set), Written(out), 1));
 }
 
 }  // namespace
