@@ -15,8 +15,10 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -104,8 +106,9 @@ class WinTableWindow::PatternModel : public QAbstractTableModel {
     return Text(RankName(n_, section + 1));
   }
 
- private:
   static constexpr int kColumns = 7;
+
+ private:
   int n_ = kMinGames;
   std::vector<PatternLine> lines_;
 };
@@ -231,8 +234,13 @@ QWidget* WinTableWindow::BuildTable() {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const int digits = fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
   for (int c = 0; c < 6; ++c) grid_->setColumnWidth(c, digits);
-  const int lastColumn = fontMetrics().horizontalAdvance(QStringLiteral("Zahl der Fälle  "));
-  grid_->setMinimumWidth(6 * digits + lastColumn + 2 * grid_->frameWidth() + 20);
+  // Wide enough for every column and the vertical scroll bar, so no number is cut off at the
+  // right and no horizontal scroll bar is needed.
+  const int lastColumn =
+      std::max(grid_->horizontalHeader()->sectionSizeHint(PatternModel::kColumns - 1), digits);
+  const int scrollBar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  grid_->setMinimumWidth(6 * digits + lastColumn + 2 * grid_->frameWidth() + scrollBar + 4);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(grid_, &QTableView::clicked, this,
           [this](const QModelIndex& index) { ClickLine(index.row()); });
   showTable_ = Named(new QCheckBox(QStringLiteral("Anzeige aktiv"), box), QStringLiteral("Anzan"));
