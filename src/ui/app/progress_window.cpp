@@ -25,6 +25,18 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow)
   count_->setObjectName(QStringLiteral("Label3"));
   count_->setFont(big);
   count_->setAlignment(Qt::AlignCenter);
+  best_ = new QLabel(this);
+  best_->setObjectName(QStringLiteral("BesteLoesung"));
+  QFont bold = font();
+  bold.setPointSize(bold.pointSize() + 4);
+  bold.setBold(true);
+  best_->setFont(bold);
+  best_->setAlignment(Qt::AlignCenter);
+  best_->hide();
+  timeLeft_ = new QLabel(this);
+  timeLeft_->setObjectName(QStringLiteral("Restzeit"));
+  timeLeft_->setAlignment(Qt::AlignCenter);
+  timeLeft_->hide();
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("ProgressBar1"));
   bar_->setRange(0, 1000);
@@ -39,6 +51,8 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow)
   connect(abortButton_, &QPushButton::clicked, this, [this] { RequestAbort(); });
   layout->addWidget(heading);
   layout->addWidget(count_);
+  layout->addWidget(best_);
+  layout->addWidget(timeLeft_);
   layout->addSpacing(12);
   layout->addWidget(bar_);
   layout->addSpacing(12);
@@ -51,6 +65,8 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow)
 void ProgressWindow::Begin() {
   abort_ = false;
   count_->setText(QStringLiteral("0"));
+  best_->hide();
+  timeLeft_->hide();
   bar_->setValue(0);
   setGeometry(mainWindow_->geometry());
   show();
@@ -66,10 +82,27 @@ void ProgressWindow::SetShare(std::size_t done, std::size_t total) {
   bar_->setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
 }
 
+void ProgressWindow::BeginSearch(bool byClock) {
+  best_->setText(QStringLiteral("Beste Lösung: noch keine"));
+  best_->show();
+  timeLeft_->clear();
+  timeLeft_->setVisible(byClock);
+  bar_->setValue(0);
+}
+
+void ProgressWindow::SetBest(std::size_t rows) {
+  best_->setText(rows == 1 ? QStringLiteral("Beste Lösung: 1 Reihe")
+                           : QStringLiteral("Beste Lösung: %1 Reihen").arg(rows));
+}
+
+void ProgressWindow::SetSecondsLeft(std::size_t seconds) {
+  timeLeft_->setText(QStringLiteral("noch %1 s").arg(seconds));
+}
+
 WindowProgress::WindowProgress(ProgressWindow& window) : window_(window) { sinceEvents_.start(); }
 
 void WindowProgress::Report(std::size_t count) {
-  count_ = count;
+  (searching_ ? best_ : count_) = count;
   ServeEvents();
 }
 
@@ -77,6 +110,14 @@ void WindowProgress::Advance(std::size_t done, std::size_t total) {
   done_ = done;
   total_ = total;
   ServeEvents();
+}
+
+void WindowProgress::SearchBegins(const SmallestBudget& budget) {
+  window_.SetCount(count_);
+  searching_ = true;
+  byClock_ = budget.steps == 0;
+  done_ = total_ = 0;
+  window_.BeginSearch(byClock_);
 }
 
 bool WindowProgress::ShouldAbort() {
@@ -89,6 +130,11 @@ void WindowProgress::ServeEvents() {
   sinceEvents_.restart();
   window_.SetCount(count_);
   window_.SetShare(done_, total_);
+  if (searching_ && best_ > 0) window_.SetBest(best_);
+  // The clock's share is in milliseconds; a second begun counts as left.
+  if (searching_ && byClock_ && total_ > 0) {
+    window_.SetSecondsLeft(total_ > done_ ? (total_ - done_ + 999) / 1000 : 0);
+  }
   QApplication::processEvents();
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/model/plan_editing.h"
@@ -118,6 +119,7 @@ QWidget* PlanPanel::BuildButtons() {
   distribution_->setEnabled(false);
   auto* filter = NamedButton(QStringLiteral("Filterbut"), QStringLiteral("Filtern"), area);
   layout->addWidget(start_);
+  layout->addWidget(BuildSmallest(area));
   layout->addWidget(distribution_);
   layout->addWidget(filter);
 
@@ -139,6 +141,34 @@ QWidget* PlanPanel::BuildButtons() {
   connect(distribution_, &QPushButton::clicked, this, [this] {
     const std::string count = countField_->text().toStdString();
     Compute(true, [count](Workspace& ws, Progress& p) { return RunDistribution(ws, count, p); });
+  });
+  return area;
+}
+
+// "Minimalsystem": the guarantee of the checked button with as few rows as the time allows.
+QWidget* PlanPanel::BuildSmallest(QWidget* parent) {
+  auto* area = new QWidget(parent);
+  auto* layout = new QGridLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setVerticalSpacing(2);
+  smallest_ = NamedButton(QStringLiteral("Minimalsystem"), QStringLiteral("Minimalsystem"), area);
+  seconds_ = Named(new QSpinBox(area), QStringLiteral("Rechenzeit"));
+  seconds_->setRange(1, 3600);
+  seconds_->setValue(10);
+  auto* label =
+      NamedLabel(QStringLiteral("RechenzeitLabel"), QStringLiteral("Rechenzeit (s)"), area);
+  label->setBuddy(seconds_);
+  layout->addWidget(smallest_, 0, 0, 1, 2);
+  layout->addWidget(label, 1, 0);
+  layout->addWidget(seconds_, 1, 1);
+  layout->setColumnStretch(0, 1);
+  connect(smallest_, &QPushButton::clicked, this, [this] {
+    const int wrong = WrongGames();
+    SmallestBudget budget;
+    budget.seconds = seconds_->value();
+    Compute(true, [wrong, budget](Workspace& ws, Progress& p) {
+      return RunSmallest(ws, wrong, budget, p);
+    });
   });
   return area;
 }
@@ -190,6 +220,8 @@ void PlanPanel::LimitationChanged() {
   const bool guarantee = guaranteeMode_->isChecked();
   countPanel_->setVisible(!guarantee);
   distribution_->setEnabled(!guarantee);
+  smallest_->setEnabled(guarantee);
+  seconds_->setEnabled(guarantee);
   start_->setText(guarantee ? QStringLiteral("Garantiesystem")
                             : QStringLiteral("Zufallsgenerator"));
   QFont font = start_->font();

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 namespace sorvanta::ui {
@@ -22,7 +23,8 @@ class TipPlanEditor;
 
 // The left top of the main window: the "Tippplan" button with the plan's title, status line and
 // system size, and the computations ("Tippreihenbegrenzung", the win guarantee, "Garantiesystem"
-// or "Zufallsgenerator", "Verteilung nach Tippplan", "Filtern", "Differenzsystem").
+// or "Zufallsgenerator", "Minimalsystem" with its "Rechenzeit (s)", "Verteilung nach Tippplan",
+// "Filtern", "Differenzsystem").
 class PlanPanel : public QWidget {
   Q_OBJECT
 
@@ -34,6 +36,7 @@ class PlanPanel : public QWidget {
   QWidget* BuildLimitation();
   QWidget* BuildGuarantees();
   QWidget* BuildButtons();
+  QWidget* BuildSmallest(QWidget* parent);
   QWidget* BuildDifference();
   void Redraw(Touched what);
   void LimitationChanged();
@@ -48,6 +51,8 @@ class PlanPanel : public QWidget {
   QLabel* rowCount_ = nullptr;
   QPushButton* start_ = nullptr;
   QPushButton* distribution_ = nullptr;
+  QPushButton* smallest_ = nullptr;
+  QSpinBox* seconds_ = nullptr;
   QRadioButton* guaranteeMode_ = nullptr;
   QRadioButton* countMode_ = nullptr;
   QWidget* countPanel_ = nullptr;

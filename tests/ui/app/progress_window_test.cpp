@@ -52,6 +52,46 @@ class ProgressWindowTest : public sorvanta::test::WindowTest {
     progress->End();
   }
 
+  // The search for the smallest system: the count stays at the candidates of the expansion,
+  // and below it the best rows so far and the seconds left; the next computation hides both.
+  void searchShowsTheBestRowsAndTheTimeLeft() {
+    TempDir dir;
+    StartedWindow window(dir);
+    sorvanta::ui::ProgressWindow* progress = window.progressWindow();
+    auto* best = Find<QLabel>(progress, "BesteLoesung");
+    auto* left = Find<QLabel>(progress, "Restzeit");
+    progress->Begin();
+    QVERIFY(best->isHidden() && left->isHidden());
+    {
+      sorvanta::ui::WindowProgress reports(*progress);
+      reports.Report(730);  // rows through the filters
+      reports.SearchBegins(sorvanta::SmallestBudget{10, 0, 1});
+      QVERIFY(!best->isHidden() && !left->isHidden());
+      QCOMPARE(best->text(), QStringLiteral("Beste Lösung: noch keine"));
+      reports.Report(81);
+      reports.Advance(2500, 10000);  // milliseconds of the ten seconds
+      QTest::qWait(60);
+      QVERIFY(!reports.ShouldAbort());
+      QCOMPARE(best->text(), QStringLiteral("Beste Lösung: 81 Reihen"));
+      QCOMPARE(left->text(), QStringLiteral("noch 8 s"));
+      QCOMPARE(Find<QLabel>(progress, "Label3")->text(), QStringLiteral("730"));
+      reports.Advance(10000, 10000);
+      QTest::qWait(60);
+      reports.ShouldAbort();
+      QCOMPARE(left->text(), QStringLiteral("noch 0 s"));
+    }
+    progress->End();
+
+    // A search by steps has no clock to show.
+    progress->Begin();
+    QVERIFY(best->isHidden() && left->isHidden());
+    sorvanta::ui::WindowProgress steps(*progress);
+    steps.SearchBegins(sorvanta::SmallestBudget{10, 500, 1});
+    QVERIFY(!best->isHidden());
+    QVERIFY(left->isHidden());
+    progress->End();
+  }
+
   void abortedComputationAndMissingTips() {
     TempDir dir;
     StartedWindow window(dir);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,20 +11,24 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/compute/progress.h"
+#include "core/compute/smallest.h"
 #include "core/workspace/compute_commands.h"
 #include "core/workspace/filter_commands.h"
 #include "core/workspace/plan_commands.h"
 #include "core/workspace/plan_set_commands.h"
 #include "core/workspace/system_commands.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/app/progress_window.h"
 #include "ui/app/session.h"
 #include "ui/main_window/tip_plan_editor.h"
 
@@ -45,6 +50,29 @@ class MainWindowTest : public sorvanta::test::WindowTest {
   }
   static void TipButton(StartedWindow& w, int game, int sign) {
     Find<QPushButton>(w.tipPlanEditor(), QStringLiteral("tipb%1%2").arg(game).arg(sign))->click();
+  }
+  // Tip 1 in every game, the first `wide` games with all three tips.
+  static void WidePlan(StartedWindow& w, int wide) {
+    w.session().Run(&w, [wide](sorvanta::Workspace& ws) {
+      for (int game = 1; game <= 11; ++game) {
+        sorvanta::ToggleTip(ws, game, 1, 5);
+        if (game <= wide) {
+          sorvanta::ToggleTip(ws, game, 0, 3);
+          sorvanta::ToggleTip(ws, game, 2, 2);
+        }
+      }
+      return sorvanta::Outcome::Of(sorvanta::Touched::Plan);
+    });
+  }
+  // The filtered full system ("Garantiesystem" with all games right), then the rows of
+  // "Garantiesystem" with one game wrong.
+  static std::size_t GuaranteeRows(StartedWindow& w, sorvanta::TipSystem& candidates) {
+    Find<QRadioButton>(Panels(w), "Gewinngarantie1")->setChecked(true);
+    Click(w, "Start");
+    candidates = w.ws().system;
+    Find<QRadioButton>(Panels(w), "Gewinngarantie2")->setChecked(true);
+    Click(w, "Start");
+    return w.ws().system.Size();
   }
 
  private slots:
@@ -179,6 +207,93 @@ class MainWindowTest : public sorvanta::test::WindowTest {
       QVERIFY(changes <= 1);
     }
     QCOMPARE(Text(window, "Label1"), QString::number(window.ws().system.Size()));
+    QVERIFY(answers_->shown.empty());
+  }
+
+  // "Minimalsystem" beside "Garantiesystem": the same guarantee with fewer rows, every row of the
+  // filtered full system within one game of a row; the warning for missing tips as after
+  // "Garantiesystem"; only in guarantee mode.
+  void smallestSystem() {
+    TempDir dir;
+    StartedWindow window(dir);
+    auto* smallest = Find<QPushButton>(Panels(window), "Minimalsystem");
+    auto* seconds = Find<QSpinBox>(Panels(window), "Rechenzeit");
+    QCOMPARE(smallest->text(), QStringLiteral("Minimalsystem"));
+    QCOMPARE(Text(window, "RechenzeitLabel"), QStringLiteral("Rechenzeit (s)"));
+    QCOMPARE(seconds->value(), 10);
+    QCOMPARE(seconds->minimum(), 1);
+
+    // One game with three tips: one row covers all three, so two tips are in no row.
+    WidePlan(window, 1);
+    Find<QRadioButton>(Panels(window), "Gewinngarantie2")->setChecked(true);
+    Click(window, "Minimalsystem");
+    QCOMPARE(window.ws().system.Size(), 1u);
+    QCOMPARE(Text(window, "Label1"), QStringLiteral("1"));
+    QCOMPARE(answers_->modalsRun, (std::vector<QString>{QStringLiteral("TAlarm")}));
+    answers_->modalsRun.clear();
+
+    // Four games with three tips: 81 rows, which nine cover within one game.
+    Trigger(window, "Neu1");
+    WidePlan(window, 4);
+    sorvanta::TipSystem candidates;
+    const std::size_t guaranteeRows = GuaranteeRows(window, candidates);
+    QCOMPARE(candidates.Size(), 81u);
+    Click(window, "Minimalsystem");
+    const sorvanta::TipSystem& rows = window.ws().system;
+    QCOMPARE(rows.Size(), 9u);
+    QVERIFY(rows.Size() < guaranteeRows);
+    QVERIFY(sorvanta::VerifyCover(candidates, rows, 1));
+    QCOMPARE(Text(window, "Label1"), QStringLiteral("9"));
+    QVERIFY(answers_->modalsRun.empty());
+    QVERIFY(!window.progressWindow()->isVisible());
+
+    // A given count keeps no guarantee.
+    Find<QRadioButton>(Panels(window), "vzButton")->setChecked(true);
+    QVERIFY(!smallest->isEnabled());
+    QVERIFY(!seconds->isEnabled());
+    Find<QRadioButton>(Panels(window), "GGbutton")->setChecked(true);
+    QVERIFY(smallest->isEnabled());
+    QVERIFY(seconds->isEnabled());
+    QVERIFY(answers_->shown.empty());
+  }
+
+  // "Abbruch" while the search runs keeps the smallest system found so far, a cover all the
+  // same; until then the progress window showed the best rows and the seconds left.
+  void smallestSystemAborted() {
+    TempDir dir;
+    StartedWindow window(dir);
+    WidePlan(window, 6);
+    sorvanta::TipSystem candidates;
+    const std::size_t guaranteeRows = GuaranteeRows(window, candidates);
+    Find<QSpinBox>(Panels(window), "Rechenzeit")->setValue(60);
+    sorvanta::ui::ProgressWindow* progress = window.progressWindow();
+    bool covered = false;
+    QString best;
+    QString left;
+    QTimer::singleShot(500, progress, [&] {
+      covered = progress->isVisible();
+      best = Find<QLabel>(progress, "BesteLoesung")->text();
+      left = Find<QLabel>(progress, "Restzeit")->text();
+      Find<QPushButton>(progress, "Button1")->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Click(window, "Minimalsystem");
+    QVERIFY(clock.elapsed() < 30000);
+    QVERIFY(covered);
+    const auto bestRows =
+        QRegularExpression(QStringLiteral("^Beste Lösung: (\\d+) Reihen$")).match(best);
+    QVERIFY2(bestRows.hasMatch(), qPrintable(best));
+    const auto seconds = QRegularExpression(QStringLiteral("^noch (\\d+) s$")).match(left);
+    QVERIFY2(seconds.hasMatch(), qPrintable(left));
+    QVERIFY(seconds.captured(1).toInt() >= 1 && seconds.captured(1).toInt() <= 60);
+
+    const sorvanta::TipSystem& rows = window.ws().system;
+    QVERIFY(sorvanta::VerifyCover(candidates, rows, 1));
+    QVERIFY(rows.Size() <= bestRows.captured(1).toULongLong());
+    QVERIFY(rows.Size() < guaranteeRows);
+    QCOMPARE(Text(window, "Label1"), QString::number(rows.Size()));
+    QVERIFY(!progress->isVisible());
     QVERIFY(answers_->shown.empty());
   }
 
