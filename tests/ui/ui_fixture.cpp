@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDialog>
 
+#include "core/files/system_file.h"
 #include "core/workspace/plan_set_commands.h"
+#include "tests/system_support.h"
 #include "ui/app/session.h"
 
 namespace sorvanta::test {
@@ -48,6 +50,19 @@ void ControlNotFound(const QString& name, qsizetype matches) {
 
 void Trigger(ui::MainWindow& window, const char* actionName) {
   Find<QAction>(&window, QString::fromUtf8(actionName))->trigger();
+}
+
+QString WriteSystem(const TempDir& dir, const std::string& name,
+                    const std::vector<std::string>& rows) {
+  const std::string path = dir.File(name);
+  if (!WriteSystemFile(path, System(rows))) qFatal("system file not written");
+  return QString::fromStdString(path);
+}
+
+void OpenSystem(ui::MainWindow& window, Answers& answers, const TempDir& dir,
+                const std::vector<std::string>& rows, const std::string& name) {
+  answers.files = {WriteSystem(dir, name, rows)};
+  Trigger(window, "System1");
 }
 
 }  // namespace sorvanta::test

@@ -91,4 +91,11 @@ bool Has(const QObject* parent, const QString& name) {
 // Triggers a menu entry of the main window by its name.
 void Trigger(ui::MainWindow& window, const char* actionName);
 
+// A system file of these rows (digits) in the folder; its path.
+QString WriteSystem(const TempDir& dir, const std::string& name,
+                    const std::vector<std::string>& rows);
+// "System öffnen" on a file of these rows, the file dialog answered as a user answers it.
+void OpenSystem(ui::MainWindow& window, Answers& answers, const TempDir& dir,
+                const std::vector<std::string>& rows, const std::string& name = "vorher.prd");
+
 }  // namespace sorvanta::test

@@ -21,6 +21,7 @@ using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
+using sorvanta::test::WriteSystem;
 
 namespace {
 
@@ -28,13 +29,6 @@ const char* const kA = "11111111111";
 const char* const kB = "10210210210";
 const char* const kC = "22222222222";
 const char* const kD = "00000000000";
-
-QString WriteSystem(const TempDir& dir, const std::string& name,
-                    const std::vector<std::string>& rows) {
-  const std::string path = dir.File(name);
-  if (!sorvanta::WriteSystemFile(path, sorvanta::test::System(rows))) qFatal("not written");
-  return QString::fromStdString(path);
-}
 
 void OpenSystem(StartedWindow& w, sorvanta::test::Answers& answers, const QString& path) {
   answers.files = {path};

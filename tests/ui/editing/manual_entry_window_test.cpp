@@ -19,6 +19,7 @@
 #include "ui/editing/manual_entry_window.h"
 
 using sorvanta::test::Find;
+using sorvanta::test::OpenSystem;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
@@ -26,15 +27,6 @@ using sorvanta::test::Trigger;
 namespace {
 
 const char* const kIncomplete = "Eine Reihe war unvollständig und wird nicht mit übernommen";
-
-// The system of the main window, opened from a file as a user opens one.
-void OpenSystem(StartedWindow& w, sorvanta::test::Answers& answers, const TempDir& dir,
-                const std::vector<std::string>& rows) {
-  const std::string path = dir.File("vorher.prd");
-  if (!sorvanta::WriteSystemFile(path, sorvanta::test::System(rows))) qFatal("not written");
-  answers.files = {QString::fromStdString(path)};
-  Trigger(w, "System1");
-}
 
 // "&Manuelle Tippeingabe": `use` works in the window as a user would, then OK or Cancel.
 void InManualEntry(StartedWindow& w, sorvanta::test::Answers& answers,

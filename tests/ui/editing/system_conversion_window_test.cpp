@@ -19,9 +19,11 @@
 
 using sorvanta::test::Find;
 using sorvanta::test::Has;
+using sorvanta::test::OpenSystem;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
+using sorvanta::test::WriteSystem;
 
 namespace {
 
@@ -29,19 +31,6 @@ namespace {
 constexpr int kOne = 1;
 constexpr int kDraw = 2;
 constexpr int kTwo = 3;
-
-QString WriteSystem(const TempDir& dir, const std::string& name,
-                    const std::vector<std::string>& rows) {
-  const std::string path = dir.File(name);
-  if (!sorvanta::WriteSystemFile(path, sorvanta::test::System(rows))) qFatal("not written");
-  return QString::fromStdString(path);
-}
-
-void OpenSystem(StartedWindow& w, sorvanta::test::Answers& answers, const TempDir& dir,
-                const std::vector<std::string>& rows) {
-  answers.files = {WriteSystem(dir, "vorher.prd", rows)};
-  Trigger(w, "System1");
-}
 
 // "&Systemumstellung": `use` works in the window as a user would, then it is closed.
 void InConversion(StartedWindow& w, sorvanta::test::Answers& answers,

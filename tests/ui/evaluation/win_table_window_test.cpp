@@ -28,6 +28,7 @@
 #include "ui/evaluation/win_table_window.h"
 
 using sorvanta::test::Find;
+using sorvanta::test::OpenSystem;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
@@ -52,14 +53,6 @@ void SetPlan(StartedWindow& w, int twoWay, int threeWay = 0) {
     }
     return sorvanta::Outcome::Of(sorvanta::Touched::Plan);
   });
-}
-
-void OpenSystem(StartedWindow& w, const TempDir& dir, sorvanta::test::Answers& answers,
-                const std::vector<std::string>& rows) {
-  const std::string path = dir.File("system.prd");
-  if (!sorvanta::WriteSystemFile(path, sorvanta::test::System(rows))) qFatal("not written");
-  answers.files = {QString::fromStdString(path)};
-  Trigger(w, "System1");
 }
 
 sorvanta::ui::WinTableWindow* OpenTable(StartedWindow& w) {
@@ -146,7 +139,7 @@ class WinTableWindowTest : public sorvanta::test::WindowTest {
     TempDir dir;
     StartedWindow window(dir);
     SetPlan(window, 3);
-    OpenSystem(window, dir, *answers_, {kOnes});
+    OpenSystem(window, *answers_, dir, {kOnes});
     auto* table = OpenTable(window);
     Button(table, "BitBtn1")->click();
     QCOMPARE(GridLines(table),
@@ -188,7 +181,7 @@ class WinTableWindowTest : public sorvanta::test::WindowTest {
     TempDir dir;
     StartedWindow window(dir);
     SetPlan(window, 3);
-    OpenSystem(window, dir, *answers_, {kOnes, kTwos});
+    OpenSystem(window, *answers_, dir, {kOnes, kTwos});
     auto* table = OpenTable(window);
     auto* target = Find<QLineEdit>(table, "Edit1");
     QTest::keyClicks(target, "x");  // digits only
@@ -221,7 +214,7 @@ class WinTableWindowTest : public sorvanta::test::WindowTest {
     TempDir dir;
     StartedWindow window(dir);
     SetPlan(window, 3);
-    OpenSystem(window, dir, *answers_, {kOnes});
+    OpenSystem(window, *answers_, dir, {kOnes});
     auto* table = OpenTable(window);
     Button(table, "BitBtn1")->click();
     QCOMPARE(GridLines(table).size(), 4);
