@@ -89,6 +89,8 @@ Reduction SmallestReduction(const SmallestBudget& budget) {
       ws.system.Clear();
       return;
     }
+    // The expansion reports in tens; the search starts from exactly this many rows.
+    progress.Report(ws.system.Size());
     if (auto* search = dynamic_cast<SmallestSearchProgress*>(&progress)) {
       search->SearchBegins(budget);
     }

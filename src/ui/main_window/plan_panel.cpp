@@ -25,8 +25,8 @@ PlanPanel::PlanPanel(Session& session, TipPlanEditor& editor, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildHeader(), 0, 0, 1, 2);
   layout->addWidget(BuildLimitation(), 1, 0);
-  layout->addWidget(BuildGuarantees(), 1, 1, 2, 1);
-  layout->addWidget(BuildButtons(), 2, 0);
+  layout->addWidget(BuildGuarantees(), 1, 1);
+  layout->addWidget(BuildButtons(), 2, 0, 1, 2);
   layout->addWidget(BuildDifference(), 3, 0, 1, 2);
   connect(&session_, &Session::Changed, this, &PlanPanel::Redraw);
   Redraw(Touched::Everything);
@@ -87,6 +87,7 @@ QWidget* PlanPanel::BuildLimitation() {
   panelLayout->addWidget(countField_);
   countPanel_->hide();
   layout->addWidget(countPanel_);
+  layout->addWidget(BuildSmallestTime(box));
   connect(guaranteeMode_, &QRadioButton::toggled, this, [this] { LimitationChanged(); });
   return box;
 }
@@ -108,20 +109,22 @@ QWidget* PlanPanel::BuildGuarantees() {
 
 QWidget* PlanPanel::BuildButtons() {
   auto* area = new QWidget(this);
-  auto* layout = new QVBoxLayout(area);
+  auto* layout = new QGridLayout(area);
   layout->setContentsMargins(0, 0, 0, 0);
   start_ = NamedButton(QStringLiteral("Start"), QStringLiteral("Garantiesystem"), area);
   QFont bold = start_->font();
   bold.setBold(true);
   start_->setFont(bold);
+  smallest_ = NamedButton(QStringLiteral("Minimalsystem"), QStringLiteral("Minimalsystem"), area);
   distribution_ =
       NamedButton(QStringLiteral("VerteiltipB"), QStringLiteral("Verteilung nach Tippplan"), area);
   distribution_->setEnabled(false);
   auto* filter = NamedButton(QStringLiteral("Filterbut"), QStringLiteral("Filtern"), area);
-  layout->addWidget(start_);
-  layout->addWidget(BuildSmallest(area));
-  layout->addWidget(distribution_);
-  layout->addWidget(filter);
+  // "Minimalsystem" beside "Garantiesystem": the same guarantee, two ways to reach it.
+  layout->addWidget(start_, 0, 0);
+  layout->addWidget(smallest_, 0, 1);
+  layout->addWidget(distribution_, 1, 0);
+  layout->addWidget(filter, 1, 1);
 
   // The fields are read when the button is pressed; the computation gets them as values.
   connect(start_, &QPushButton::clicked, this, [this] {
@@ -138,6 +141,7 @@ QWidget* PlanPanel::BuildButtons() {
     settings.countText = countField_->text().toStdString();
     Compute(false, [settings](Workspace& ws, Progress&) { return RunFilter(ws, settings); });
   });
+  connect(smallest_, &QPushButton::clicked, this, [this] { RunSmallestSystem(); });
   connect(distribution_, &QPushButton::clicked, this, [this] {
     const std::string count = countField_->text().toStdString();
     Compute(true, [count](Workspace& ws, Progress& p) { return RunDistribution(ws, count, p); });
@@ -145,32 +149,29 @@ QWidget* PlanPanel::BuildButtons() {
   return area;
 }
 
-// "Minimalsystem": the guarantee of the checked button with as few rows as the time allows.
-QWidget* PlanPanel::BuildSmallest(QWidget* parent) {
-  auto* area = new QWidget(parent);
-  auto* layout = new QGridLayout(area);
+// "Rechenzeit (s)" of "Minimalsystem", in guarantee mode where "Reihenanzahl" is in the other.
+QWidget* PlanPanel::BuildSmallestTime(QWidget* parent) {
+  timePanel_ = Named(new QFrame(parent), QStringLiteral("RechenzeitPanel"));
+  auto* layout = new QHBoxLayout(timePanel_);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setVerticalSpacing(2);
-  smallest_ = NamedButton(QStringLiteral("Minimalsystem"), QStringLiteral("Minimalsystem"), area);
-  seconds_ = Named(new QSpinBox(area), QStringLiteral("Rechenzeit"));
+  auto* label =
+      NamedLabel(QStringLiteral("RechenzeitLabel"), QStringLiteral("Rechenzeit (s)"), timePanel_);
+  seconds_ = Named(new QSpinBox(timePanel_), QStringLiteral("Rechenzeit"));
   seconds_->setRange(1, 3600);
   seconds_->setValue(10);
-  auto* label =
-      NamedLabel(QStringLiteral("RechenzeitLabel"), QStringLiteral("Rechenzeit (s)"), area);
   label->setBuddy(seconds_);
-  layout->addWidget(smallest_, 0, 0, 1, 2);
-  layout->addWidget(label, 1, 0);
-  layout->addWidget(seconds_, 1, 1);
-  layout->setColumnStretch(0, 1);
-  connect(smallest_, &QPushButton::clicked, this, [this] {
-    const int wrong = WrongGames();
-    SmallestBudget budget;
-    budget.seconds = seconds_->value();
-    Compute(true, [wrong, budget](Workspace& ws, Progress& p) {
-      return RunSmallest(ws, wrong, budget, p);
-    });
+  layout->addWidget(label);
+  layout->addWidget(seconds_);
+  return timePanel_;
+}
+
+void PlanPanel::RunSmallestSystem() {
+  const int wrong = WrongGames();
+  SmallestBudget budget;
+  budget.seconds = seconds_->value();
+  Compute(true, [wrong, budget](Workspace& ws, Progress& p) {
+    return RunSmallest(ws, wrong, budget, p);
   });
-  return area;
 }
 
 QWidget* PlanPanel::BuildDifference() {
@@ -221,7 +222,7 @@ void PlanPanel::LimitationChanged() {
   countPanel_->setVisible(!guarantee);
   distribution_->setEnabled(!guarantee);
   smallest_->setEnabled(guarantee);
-  seconds_->setEnabled(guarantee);
+  timePanel_->setVisible(guarantee);
   start_->setText(guarantee ? QStringLiteral("Garantiesystem")
                             : QStringLiteral("Zufallsgenerator"));
   QFont font = start_->font();

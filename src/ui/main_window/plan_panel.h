@@ -36,7 +36,8 @@ class PlanPanel : public QWidget {
   QWidget* BuildLimitation();
   QWidget* BuildGuarantees();
   QWidget* BuildButtons();
-  QWidget* BuildSmallest(QWidget* parent);
+  QWidget* BuildSmallestTime(QWidget* parent);
+  void RunSmallestSystem();
   QWidget* BuildDifference();
   void Redraw(Touched what);
   void LimitationChanged();
@@ -52,6 +53,7 @@ class PlanPanel : public QWidget {
   QPushButton* start_ = nullptr;
   QPushButton* distribution_ = nullptr;
   QPushButton* smallest_ = nullptr;
+  QWidget* timePanel_ = nullptr;
   QSpinBox* seconds_ = nullptr;
   QRadioButton* guaranteeMode_ = nullptr;
   QRadioButton* countMode_ = nullptr;

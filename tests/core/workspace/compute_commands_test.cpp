@@ -261,15 +261,14 @@ class SearchAbort final : public SmallestSearchProgress {
     ++searches;
     seconds = budget.seconds;
   }
-  void Report(std::size_t count) override {
-    if (searches > 0) best.push_back(count);
-  }
+  void Report(std::size_t count) override { (searches > 0 ? best : expanded).push_back(count); }
   bool ShouldAbort() override {
     if (searches == 0 && !inExpansion_) return false;
     return ++questions_ > after_;
   }
   int searches = 0;
   double seconds = 0;
+  std::vector<std::size_t> expanded;
   std::vector<std::size_t> best;
 
  private:
@@ -292,6 +291,8 @@ TEST(Commands, AnAbortedSmallestSystemIsStillACover) {
     EXPECT_TRUE(outcome.computed);
     EXPECT_EQ(progress.searches, 1);
     EXPECT_EQ(progress.seconds, 3600);
+    ASSERT_FALSE(progress.expanded.empty());
+    EXPECT_EQ(progress.expanded.back(), candidates.Size());  // the search starts from all of them
     EXPECT_TRUE(VerifyCover(candidates, ws.system, 1));
     if (after == 0) {
       EXPECT_EQ(ws.system, candidates);  // stopped before the first cover

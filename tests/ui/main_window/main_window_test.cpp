@@ -247,13 +247,15 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     QVERIFY(answers_->modalsRun.empty());
     QVERIFY(!window.progressWindow()->isVisible());
 
-    // A given count keeps no guarantee.
+    // A given count keeps no guarantee: its "Reihenanzahl" takes the place of the time.
+    QVERIFY(smallest->isEnabled() && seconds->isVisible());
     Find<QRadioButton>(Panels(window), "vzButton")->setChecked(true);
     QVERIFY(!smallest->isEnabled());
-    QVERIFY(!seconds->isEnabled());
+    QVERIFY(!seconds->isVisible());
+    QVERIFY(Find<QLineEdit>(Panels(window), "Edit1")->isVisible());
     Find<QRadioButton>(Panels(window), "GGbutton")->setChecked(true);
     QVERIFY(smallest->isEnabled());
-    QVERIFY(seconds->isEnabled());
+    QVERIFY(seconds->isVisible());
     QVERIFY(answers_->shown.empty());
   }
 
