@@ -25,10 +25,14 @@ constexpr StoredCode kStored[] = {
     {12, 1, 5, "0110021 2200021 0002200 0001200 2110010", kTwelve1,
      "matrix method: 14 syndromes of a [12,7] code, found by a search"},
     {11, 2, 5, "211022 111201 210111 101112 021121", kLinear, "ternary Golay code [11,6]"},
+    {11, 3, 6, "10010 21110 00102 00101 22211 10022", kLinear,
+     "linear [11,5], search over parity-check matrices"},
     {11, 4, 7, "1001 1102 1012 2200 2100 0211 1211", kLinear,
      "linear [11,4], search over parity-check matrices"},
     {14, 3, 7, "2111110 1202221 1211002 1021101 2020211 0120121 0112022", kLinear,
      "linear [14,7], search over parity-check matrices"},
+    {14, 4, 8, "202212 210112 221202 122200 122012 121001 222120 012222", kLinear,
+     "linear [14,6], search over parity-check matrices"},
 };
 
 std::uint64_t Power3(int k) {
