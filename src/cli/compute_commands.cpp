@@ -121,7 +121,13 @@ class SearchLine final : public SmallestSearchProgress {
     if (drawn_ && now - last_ < std::chrono::milliseconds(100)) return;
     last_ = now;
     drawn_ = true;
-    err_ << "\rBeste Lösung: " << best_ << " Reihen, noch ";
+    err_ << "\rBeste Lösung: ";
+    if (best_ > 0) {
+      err_ << best_ << (best_ == 1 ? " Reihe" : " Reihen");
+    } else {
+      err_ << "noch keine";
+    }
+    err_ << ", noch ";
     if (steps_) {
       err_ << left_ << " Schritte   ";
     } else {

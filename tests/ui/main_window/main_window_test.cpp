@@ -272,12 +272,18 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     bool covered = false;
     QString best;
     QString left;
-    QTimer::singleShot(500, progress, [&] {
-      covered = progress->isVisible();
-      best = Find<QLabel>(progress, "BesteLoesung")->text();
+    // "Abbruch" once the window shows a first verified system.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, progress, [&] {
+      const QString shown = Find<QLabel>(progress, "BesteLoesung")->text();
+      if (!progress->isVisible() || !shown.endsWith(QStringLiteral(" Reihen"))) return;
+      watch.stop();
+      covered = true;
+      best = shown;
       left = Find<QLabel>(progress, "Restzeit")->text();
       Find<QPushButton>(progress, "Button1")->click();
     });
+    watch.start(20);
     QElapsedTimer clock;
     clock.start();
     Click(window, "Minimalsystem");
