@@ -129,6 +129,13 @@ const std::vector<RuleCase>& RuleCases() {
        {"00011111111", "11100011111", "11111111111", "22211111111"},
        "11111111111",
        {}},
+      // More rank-3 rows than m3: ranks 4 and 5 are not examined.
+      {"D and E: more rank-3 rows than asked adds nothing",
+       {false, {0, 1, 1, 1}, true},
+       {"00111111111", "22111111111"},  // d2, d2
+       {"00011111111"},                 // d3
+       "00111111111 22111111111",
+       {{0, 0, 2, 0, 0, 0}}},
       {"D: without the foreign option nothing is added",
        {false, {0, 0, 1, 0}, false},
        {},
@@ -159,6 +166,13 @@ const std::vector<RuleCase>& RuleCases() {
        {"00011111111"},  // d3
        "00001111111",
        {{0, 0, 0, 0, 1, 0}}},
+      // More rank-4 rows than m4: rank 5 is not examined.
+      {"E: more rank-4 rows than asked adds nothing",
+       {false, {0, 0, 1, 1}, true},
+       {"00011111111", "22211111111"},  // d3, d3
+       {"20011111111"},                 // d3
+       "00011111111 22211111111",
+       {{0, 0, 0, 2, 0, 0}}},
       {"E: without the foreign option nothing is added",
        {false, {0, 0, 0, 1}, false},
        {},
