@@ -1,4 +1,4 @@
-// The tuning rules B to E worked by hand. The plan has one tip per game, so the table run has
+// The tuning rules A to E worked by hand. The plan has one tip per game, so the table run has
 // exactly one case, 11111111111; the system and the foreign system are chosen so that one rule
 // is the one that fires, and the rows it adds are written out below with the reasoning beside
 // them. "dN" is a row's distance from the case; a foreign row's score counts its own rows of the
@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/evaluation/raise.h"
 #include "core/evaluation/tuning.h"
 #include "core/evaluation/win_table.h"
 #include "tests/core/compute/compute_test_support.h"
@@ -201,6 +205,58 @@ TEST(TuningRules, EachRuleAddsTheRowsWorkedOutByHand) {
     EXPECT_EQ(result.rowsAdded, ws.system.Size() - rowsBefore);
     EXPECT_EQ(result.message.has_value(), ws.system.Size() > rowsBefore);
     EXPECT_EQ(test::Rows(ws.foreign), test::Rows(test::System(c.foreign, kGames)));
+  }
+}
+
+// "Hochfahren auf" from an empty system. The first games are on 1 or 0 (1 first), the others on
+// 1; the collecting run leaves every case open at 0, 0, 0, 0, and equal cases go in case order.
+//
+// Two such games, cases 11, 01, 10, 00 in case order:
+// pass 1, bar 0,0,0,1: 11 is added; 01 and 10 then count (1,0,0,0), 00 (0,1,0,0);
+// pass 2, bar 0,1,0,1: 00 is added; the next case, 01 at (1,0,0,0), is above the bar: stop;
+// pass 3, bar 1,0,0,1: 01 and 10 now count (2,0,0,0), nothing is added;
+// pass 4, bar 2,0,0,1: 01 is added; 10 then counts (2,1,0,0).
+//
+// Four such games, 16 cases: pass 1, bar 0,0,0,1, adds 1111 alone, since 0000 then counts
+// exactly (0,0,0,1), which meets the bar; pass 2, bar 0,0,0,2, adds 0000, and the next cases,
+// three games off at (0,0,1,0), are above the bar.
+struct RaiseCase {
+  int variableGames;
+  std::int64_t target;
+  std::string rowsAfter;
+  std::array<int, 4> minimumAfter;  // the bar of the last pass
+  std::vector<std::size_t> reports;
+};
+
+TEST(TuningRules, RaiseAddsTheWorstCoveredCasesPassByPass) {
+  const std::vector<RaiseCase> cases = {
+      {2, 0, "", {0, 0, 0, 0}, {0}},
+      {2, 1, "11111111111", {0, 0, 0, 1}, {0, 1}},
+      {2, 2, "11111111111 00111111111", {0, 1, 0, 1}, {0, 1, 2}},
+      {2, 3, "11111111111 00111111111 01111111111", {2, 0, 0, 1}, {0, 1, 2, 2, 3}},
+      {4, 1, "11111111111", {0, 0, 0, 1}, {0, 1}},
+      {4, 2, "11111111111 00001111111", {0, 0, 0, 2}, {0, 1, 2}},
+  };
+  for (const RaiseCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.variableGames << " games on 1 or 0, target " << c.target);
+    std::vector<std::string> tendencies(kGames, "100");
+    std::fill_n(tendencies.begin(), c.variableGames, "210");
+    Workspace ws;
+    ws.gameCount = kGames;
+    ws.plan = test::PlanFromTendencies(tendencies);
+    ws.system.Reset(kGames);
+    TuningSettings tuning{false, {3, 3, 3, 3}, false};  // the raise starts from 0, 0, 0, 0
+    test::RecordingProgress progress;
+    RaiseResult raised;
+    ASSERT_TRUE(RaiseSystem(ws, kAllCases, tuning, c.target, progress, raised));
+    const int cases = 1 << c.variableGames;
+    EXPECT_EQ(raised.caseCount, cases);
+    EXPECT_EQ(raised.openCases, static_cast<std::size_t>(cases));
+    EXPECT_EQ(test::Rows(ws.system), c.rowsAfter);
+    EXPECT_EQ(raised.rows, ws.system.Size());
+    EXPECT_EQ(tuning.minimum, c.minimumAfter);
+    EXPECT_EQ(progress.reports, c.reports);
+    EXPECT_FALSE(raised.aborted);
   }
 }
 
