@@ -37,12 +37,12 @@ bool HasTwoTipGame(const RowSpace& space) {
                      [](const RowSpace::Axis& axis) { return axis.digits == 2; });
 }
 
-// Passes the user's abort through, and stops ReduceToGuarantee as soon as it has chosen more
-// rows than the cap: from then on it can no longer be the smaller system.
+// Passes the user's abort through, and stops ReduceToGuarantee as soon as it has chosen as many
+// rows as the cap: from then on it can no longer be the smaller system.
 class CappedProgress final : public Progress {
  public:
   CappedProgress(Progress& user, std::size_t cap) : user_(user), cap_(cap) {}
-  void Report(std::size_t count) override { over_ = over_ || count > cap_; }
+  void Report(std::size_t count) override { over_ = over_ || count >= cap_; }
   bool ShouldAbort() override {
     if (over_) return true;
     userAborted_ = userAborted_ || user_.ShouldAbort();
@@ -247,9 +247,13 @@ SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBud
       outcome.firstCoverRows = best->Size();
       outcome.firstCoverSeconds = seconds();
     }
+    // No cover has fewer rows than the candidates over the largest ball. A system that small is
+    // beaten neither by "Garantiesystem" nor by the search, so neither runs.
+    const std::uint64_t ball = std::max<std::uint64_t>(1, space.BallSize(d));
+    auto atLowerBound = [&] { return best && best->Size() * ball <= space.Count() + ball - 1; };
     if (watch.Aborted()) {
       outcome.aborted = true;
-    } else {
+    } else if (!atLowerBound()) {
       // "Garantiesystem" for the same candidates, given up once it has chosen more rows.
       TipSystem guarantee = candidates;
       CappedProgress capped(progress,
@@ -271,9 +275,8 @@ SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBud
     }
 
     // The local search, for the rest of the budget.
-    const std::uint64_t ball = std::max<std::uint64_t>(1, space.BallSize(d));
-    const bool atLowerBound = best && best->Size() * ball <= space.Count() + ball - 1;
-    if (!outcome.aborted && best && !atLowerBound && (budget.steps > 0 || !watch.PastDeadline())) {
+    if (!outcome.aborted && best && !atLowerBound() &&
+        (budget.steps > 0 || !watch.PastDeadline())) {
       std::vector<std::uint32_t> start = bestElements;
       if (std::find(start.begin(), start.end(), fixed) == start.end()) start.push_back(fixed);
       smallest::RowWeightingSearch search(space, d, start, fixed, budget.seed);

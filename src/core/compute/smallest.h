@@ -44,7 +44,8 @@ struct SmallestOutcome {
   bool aborted = false;
   SmallestSource source = SmallestSource::Unchanged;
   // Rows of ReduceToGuarantee when it ran to its end; 0 when it was stopped early because it had
-  // already chosen more rows than the smallest system (or did not run).
+  // already chosen as many rows as the smallest system, or did not run because the smallest
+  // system has no more rows than any cover can have (the candidates over the largest ball).
   std::size_t guaranteeRows = 0;
   // Rows of the first cover (stored code or greedy, whichever was smaller), 0 if none.
   std::size_t firstCoverRows = 0;

@@ -139,6 +139,52 @@ TEST(ReduceToSmallest, WholeProductsHoldTheFavourite) {
   }
 }
 
+// A stored code with no more rows than the candidates over the largest ball (a perfect code) is
+// the smallest cover there is: neither "Garantiesystem" nor the search runs, so the user's
+// progress is asked only a few times instead of once per candidate. A code above that bound is
+// still compared and searched.
+TEST(ReduceToSmallest, AStoredCodeAtTheLowerBoundEndsTheRun) {
+  struct Case {
+    int threeTipGames;
+    int d;
+    std::size_t rows;
+    bool atBound;
+  };
+  const Case cases[] = {
+      {4, 1, 9, true},    // ternary Hamming code [4,2]
+      {1, 1, 1, true},    // one row holds every sign of the game
+      {5, 1, 27, false},  // 243 / 11 balls would allow 23
+      {6, 2, 27, false},  // 729 / 73 would allow 10
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.threeTipGames << " games, d " << c.d);
+    std::vector<std::string> tendencies(11, "100");
+    for (int g = 0; g < c.threeTipGames; ++g) tendencies[static_cast<std::size_t>(g)] = "321";
+    TipPlan plan = test::PlanFromTendencies(tendencies);
+    test::IntoTendencyOrder(plan, 11);
+    const TipSystem candidates = reference::ExpansionOrder(plan, 11);
+    TipSystem system = candidates;
+    test::RecordingProgress progress;
+    const SmallestOutcome outcome =
+        ReduceToSmallest(system, c.d, Steps(100), progress, candidates.Row(0));
+    EXPECT_TRUE(KeepsGuarantee(candidates, system, c.d));
+    EXPECT_EQ(outcome.firstCoverRows, c.rows);
+    EXPECT_FALSE(outcome.aborted);
+    if (c.atBound) {
+      EXPECT_EQ(system.Size(), c.rows);
+      EXPECT_EQ(outcome.source, SmallestSource::StoredCode);
+      EXPECT_EQ(outcome.guaranteeRows, 0u);
+      EXPECT_EQ(outcome.searchSteps, 0u);
+      EXPECT_LT(progress.questions, 5);
+    } else {
+      EXPECT_LE(system.Size(), c.rows);
+      EXPECT_EQ(outcome.searchSteps, 100u);
+      EXPECT_GT(progress.questions, static_cast<long>(c.rows));
+    }
+    EXPECT_LE(system.Size(), GuaranteeRows(candidates, c.d));
+  }
+}
+
 // The same candidates, distance, steps and seed give the same rows; the steps are all made.
 TEST(ReduceToSmallest, ReproducibleForASeedAndAStepCount) {
   std::mt19937 random(77);
