@@ -85,21 +85,27 @@ void BM_Filtered(benchmark::State& state) {
   Run(state, candidates, static_cast<int>(state.range(0)), static_cast<double>(state.range(1)));
 }
 
-// The first cover alone, for every full three-way system (one search step).
+// The first cover, for every full three-way system, and the whole call around it with one search
+// step (the comparison run of "Garantiesystem" included): the time column. compared = rows of
+// Garantiesystem when it ran to its end (0: given up at the first cover's size, or not run).
 void BM_FirstCover(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
   const int d = static_cast<int>(state.range(1));
   const TipSystem candidates = FullSystem(games);
   SmallestOutcome outcome;
+  std::size_t rows = 0;
   for (auto _ : state) {
     TipSystem system = candidates;
     SmallestBudget budget;
     budget.steps = 1;
     NoProgress quiet;
     outcome = ReduceToSmallest(system, d, budget, quiet);
+    rows = system.Size();
   }
   state.counters["first"] = static_cast<double>(outcome.firstCoverRows);
   state.counters["first_s"] = outcome.firstCoverSeconds;
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["compared"] = static_cast<double>(outcome.guaranteeRows);
 }
 
 BENCHMARK(BM_FirstCover)
