@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 #include "ui/app/help_window.h"
 #include "ui/main_window/tip_plan_editor.h"
 
+using sorvanta::test::Find;
 using sorvanta::test::StartedWindow;
 using sorvanta::test::TempDir;
 using sorvanta::test::Trigger;
@@ -42,16 +45,26 @@ class ApplicationTest : public sorvanta::test::WindowTest {
              QStringLiteral("Abbrechen"));
   }
 
+  // Each entry of "Hilfe" shows the window at its own topic: the topics stand in this order in
+  // the text, so each entry scrolls further down than the one before.
   void helpEntriesShowTheirTopics() {
     TempDir dir;
     StartedWindow window(dir);
-    for (const char* entry : {"Hilfe2", "Programmberblick1", "Info1"}) {
-      window.helpWindow()->hide();
-      Trigger(window, entry);
-      QVERIFY2(window.helpWindow()->isVisible(), entry);
-    }
-    const QString text = window.helpWindow()->Text();
+    auto* help = window.helpWindow();
+    auto* browser = Find<QTextBrowser>(help, "HelpText");
+    const QString text = help->Text();
     QVERIFY(!text.trimmed().isEmpty());
+    int previous = -1;
+    for (const char* entry : {"Hilfe2", "Programmberblick1", "Info1"}) {
+      help->hide();
+      browser->verticalScrollBar()->setValue(0);
+      Trigger(window, entry);
+      QVERIFY2(help->isVisible(), entry);
+      const int at = browser->verticalScrollBar()->value();
+      QVERIFY2(at > previous, entry);
+      previous = at;
+    }
+    QVERIFY(previous > 0);
     for (const char* topic : {"Inhalt", "Überblick", "Info"}) {
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
     }
