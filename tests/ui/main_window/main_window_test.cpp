@@ -159,6 +159,20 @@ class MainWindowTest : public sorvanta::test::WindowTest {
     Click(window, "Button3");
     QCOMPARE(sorvanta::test::PdfPages(sorvanta::test::ReadAll(pdf.toStdString())), 1);
     QVERIFY(answers_->shown.empty());
+
+    // "Alles speichern" writes the plan with its filters and the system, each under its name.
+    const char* const setFiles[] = {"AKTUELLEWOCHE.TTD", "AKTUELLEWOCHE.TbD", "AKTUELLEWOCHE.blD",
+                                    "AKTUELLEWOCHE.seq", "AKTUELLEWOCHE.tzw", "abend.prd"};
+    for (const char* name : setFiles)
+      QVERIFY(QFile::remove(QString::fromStdString(dir.File(name))));
+    Trigger(window, "AllesSpeichern1");
+    QVERIFY(answers_->shown.empty());
+    for (const char* name : setFiles)
+      QVERIFY2(QFile::exists(QString::fromStdString(dir.File(name))), name);
+    QCOMPARE(sorvanta::test::ReadAll(dir.File("abend.prd")).size(), 22u);
+    sorvanta::Workspace reopened;
+    QVERIFY(sorvanta::OpenPlanSet(reopened, dir.File("AKTUELLEWOCHE.TTD")));
+    QCOMPARE(reopened.FullSystem().size, 4u);
   }
 
   // The other computations of the main window, each driven once: "Differenzsystem" with
