@@ -52,8 +52,9 @@ ComputeOutcome RunSmallest(Workspace& ws, int wrongGames, const SmallestBudget& 
                            Progress& progress);
 
 // A progress that hears when the expansion is over and the search for the smallest system
-// begins: from then on Report gives the rows of the best verified system so far and Advance the
-// budget used (milliseconds out of the seconds, or steps when the budget counts steps).
+// begins: from then on Report gives the rows of the smallest cover found so far (the system kept
+// at the end is always the smallest one that passed the check) and Advance the budget used
+// (milliseconds out of the seconds, or steps when the budget counts steps).
 class SmallestSearchProgress : public Progress {
  public:
   virtual void SearchBegins(const SmallestBudget& budget) = 0;

@@ -30,7 +30,7 @@ class ProgressWindow : public QWidget {
   void SetCount(std::size_t count);
   void SetShare(std::size_t done, std::size_t total);
 
-  // The search for the smallest system: below the count, the rows of the best verified system
+  // The search for the smallest system: below the count, the rows of the smallest cover found
   // so far and, when the search runs by the clock, the seconds left. Begin hides both again.
   void BeginSearch(bool byClock);
   void SetBest(std::size_t rows);
