@@ -254,7 +254,7 @@ SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBud
     if (watch.Aborted()) {
       outcome.aborted = true;
     } else if (!atLowerBound()) {
-      // "Garantiesystem" for the same candidates, given up once it has chosen more rows.
+      // "Garantiesystem" for the same candidates, given up once it has chosen as many rows.
       TipSystem guarantee = candidates;
       CappedProgress capped(progress,
                             best ? best->Size() : std::numeric_limits<std::size_t>::max());
