@@ -37,25 +37,24 @@ bool HasTwoTipGame(const RowSpace& space) {
                      [](const RowSpace::Axis& axis) { return axis.digits == 2; });
 }
 
-// Passes the user's abort through, and stops ReduceToGuarantee as soon as it has chosen as many
-// rows as the cap: from then on it can no longer be the smaller system.
+// Passes the user's abort through, keeps the budget's share moving in the progress window, and
+// stops ReduceToGuarantee as soon as it has chosen as many rows as the cap: from then on it can
+// no longer be the smaller system.
 class CappedProgress final : public Progress {
  public:
-  CappedProgress(Progress& user, std::size_t cap) : user_(user), cap_(cap) {}
+  CappedProgress(smallest::StopWatch& watch, std::size_t cap) : watch_(watch), cap_(cap) {}
   void Report(std::size_t count) override { over_ = over_ || count >= cap_; }
   bool ShouldAbort() override {
     if (over_) return true;
-    userAborted_ = userAborted_ || user_.ShouldAbort();
-    return userAborted_;
+    watch_.Ask();
+    return watch_.Aborted();
   }
-  bool Over() const { return over_; }
-  bool UserAborted() const { return userAborted_; }
+  bool UserAborted() const { return watch_.Aborted(); }
 
  private:
-  Progress& user_;
+  smallest::StopWatch& watch_;
   std::size_t cap_;
   bool over_ = false;
-  bool userAborted_ = false;
 };
 
 // The candidates' rows of the given elements, in the candidates' order.
@@ -256,8 +255,7 @@ SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBud
     } else if (!atLowerBound()) {
       // "Garantiesystem" for the same candidates, given up once it has chosen as many rows.
       TipSystem guarantee = candidates;
-      CappedProgress capped(progress,
-                            best ? best->Size() : std::numeric_limits<std::size_t>::max());
+      CappedProgress capped(watch, best ? best->Size() : std::numeric_limits<std::size_t>::max());
       const bool stopped = ReduceToGuarantee(guarantee, d, capped);
       if (!stopped) {
         outcome.guaranteeRows = guarantee.Size();
