@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,11 @@ inline CliRun RunCli(const std::string& args) {
           text(ReadAll(capture.File("err")))};
 }
 
-// Runs the program with its standard error on a terminal, so that it draws its progress bar, and
-// presses Ctrl+C (SIGINT to the program) as soon as the bar shows: the computation is running
-// then, whatever the speed of the machine. `err` holds what the terminal showed.
-inline CliRun RunCliInterrupted(const std::vector<std::string>& args) {
+// Runs the program with its standard error on a terminal, so that it draws its progress, and
+// presses Ctrl+C (SIGINT to the program) as soon as the terminal shows `when`: the computation
+// has reached that point then, whatever the speed of the machine. `err` holds what the terminal
+// showed.
+inline CliRun RunCliInterruptedWhen(const std::vector<std::string>& args, const std::regex& when) {
   TempDir capture;
   const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return {-1, "", "no pty"};
@@ -70,9 +72,7 @@ inline CliRun RunCliInterrupted(const std::vector<std::string>& args) {
     const ssize_t n = ::read(master, buffer, sizeof buffer);
     if (n <= 0) break;  // the program has let go of the terminal: it ended
     shown.append(buffer, static_cast<std::size_t>(n));
-    if (!pressed && shown.find("Kandidaten") != std::string::npos) {
-      pressed = ::kill(child, SIGINT) == 0;
-    }
+    if (!pressed && std::regex_search(shown, when)) pressed = ::kill(child, SIGINT) == 0;
   }
   if (late) ::kill(child, SIGKILL);
   int status = 0;
@@ -80,6 +80,11 @@ inline CliRun RunCliInterrupted(const std::vector<std::string>& args) {
   ::close(master);
   const auto out = ReadAll(outFile);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()), shown};
+}
+
+// Ctrl+C as soon as the progress bar shows: the computation is running then.
+inline CliRun RunCliInterrupted(const std::vector<std::string>& args) {
+  return RunCliInterruptedWhen(args, std::regex("Kandidaten"));
 }
 
 }  // namespace sorvanta::test

@@ -401,53 +401,6 @@ TEST(Cli, SmallestRefusesWrongBudgetsAndOptionsOfOtherModes) {
   }
 }
 
-// As test::RunCliInterrupted, but Ctrl+C comes once the terminal shows `when`: a moment of the
-// computation later than its first bar.
-CliRun RunCliInterruptedWhen(const std::vector<std::string>& args, const std::regex& when) {
-  test::TempDir capture;
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return {-1, "", "no pty"};
-  const std::string slave = ::ptsname(master);
-  const std::string outFile = capture.File("out");
-  std::vector<std::string> argvText = {SORVANTA_CLI_PATH};
-  argvText.insert(argvText.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argvText) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int err = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
-    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int in = ::open("/dev/null", O_RDONLY);
-    if (err < 0 || out < 0 || in < 0) ::_exit(126);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    ::close(master);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  std::string shown;
-  bool pressed = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  bool late = false;
-  while (!(late = std::chrono::steady_clock::now() > deadline)) {
-    pollfd ready{master, POLLIN, 0};
-    if (::poll(&ready, 1, 200) == 0) continue;
-    char buffer[4096];
-    const ssize_t n = ::read(master, buffer, sizeof buffer);
-    if (n <= 0) break;
-    shown.append(buffer, static_cast<std::size_t>(n));
-    if (!pressed && std::regex_search(shown, when)) pressed = ::kill(child, SIGINT) == 0;
-  }
-  if (late) ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(master);
-  const auto out = test::ReadAll(outFile);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()), shown};
-}
-
 // Ctrl+C while the search runs, once it has shown a best system: the smallest verified system
 // so far is written, no larger than the one shown. (Ctrl+C during the expansion leaves nothing,
 // as with --mode guarantee.)
@@ -456,7 +409,7 @@ TEST(Cli, CtrlCKeepsTheSmallestVerifiedSystem) {
   const std::string set = FilteredSet(dir);
   const TipSystem candidates = CandidatesOf(set);
   const std::string out = dir.File("out.prd");
-  const CliRun run = RunCliInterruptedWhen(
+  const CliRun run = test::RunCliInterruptedWhen(
       {"compute", set, "--mode", "smallest", "--guarantee", "10", "--seconds", "600", "-o", out},
       std::regex("Beste Lösung: [0-9]+ Reihen"));
   EXPECT_EQ(run.exitCode, 3) << run.err;
