@@ -14,6 +14,7 @@ constexpr std::uint32_t kLinear[] = {0};
 constexpr std::uint32_t kEleven1[] = {0,   20,  49,  63,  71,  93,  98, 116,
                                       132, 154, 187, 200, 201, 221, 237};
 constexpr std::uint32_t kThirteen4[] = {0, 5881};
+constexpr std::uint32_t kTwelve4[] = {1902, 3241, 5398, 7233, 8874, 14371, 14726, 17897};
 constexpr std::uint32_t kTwelve1[] = {21,  37,  62,  72,  86,  95,  115,
                                       131, 135, 149, 182, 195, 202, 241};
 
@@ -30,6 +31,8 @@ constexpr StoredCode kStored[] = {
      "linear [11,5], search over parity-check matrices"},
     {11, 4, 7, "1001 1102 1012 2200 2100 0211 1211", kLinear,
      "linear [11,4], search over parity-check matrices"},
+    {12, 4, 9, "110 122 212 212 101 221 221 011 011", kTwelve4,
+     "matrix method: 8 syndromes of a [12,3] code, found by a search"},
     {13, 4, 8, "12021 02012 00202 10222 21020 11202 22001 02112", kThirteen4,
      "matrix method: 2 syndromes of a [13,5] code, found by a search"},
     {14, 3, 7, "2111110 1202221 1211002 1021101 2020211 0120121 0112022", kLinear,
