@@ -56,6 +56,9 @@ void Run(benchmark::State& state, const TipSystem& candidates, int d, double sec
     NoProgress quiet;
     ReduceToGuarantee(guarantee, d, quiet);
     guaranteeRows = guarantee.Size();
+    if (const auto known = KnownGuaranteeRows(candidates, d); known && *known != guaranteeRows) {
+      state.SkipWithError("the known rows of Garantiesystem are stale");
+    }
     TipSystem system = candidates;
     SmallestBudget budget;
     budget.seconds = seconds;
@@ -85,9 +88,10 @@ void BM_Filtered(benchmark::State& state) {
   Run(state, candidates, static_cast<int>(state.range(0)), static_cast<double>(state.range(1)));
 }
 
-// The first cover, for every full three-way system, and the whole call around it with one search
-// step (the comparison run of "Garantiesystem" included): the time column. compared = rows of
-// Garantiesystem when it ran to its end (0: given up at the first cover's size, or not run).
+// The first cover, for every full three-way system, and the whole call around it without search
+// time (the comparison with "Garantiesystem" included where it has to run): the time column.
+// compared = rows of Garantiesystem when it ran to its end or was known without running (0: given
+// up at the first cover's size, or not needed).
 void BM_FirstCover(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
   const int d = static_cast<int>(state.range(1));
@@ -97,7 +101,7 @@ void BM_FirstCover(benchmark::State& state) {
   for (auto _ : state) {
     TipSystem system = candidates;
     SmallestBudget budget;
-    budget.steps = 1;
+    budget.seconds = 0;  // the search has no time left once the first cover is there
     NoProgress quiet;
     outcome = ReduceToSmallest(system, d, budget, quiet);
     rows = system.Size();

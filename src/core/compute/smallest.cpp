@@ -1,11 +1,13 @@
 #include "core/compute/smallest.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/compute/expansion.h"
 #include "core/compute/guarantee.h"
 #include "core/compute/progress.h"
 #include "core/compute/row_space.h"
@@ -83,7 +85,48 @@ std::optional<std::uint32_t> ElementOf(const CandidateSpace& space, const TipSys
   return static_cast<std::uint32_t>(e);
 }
 
+// Rows "Garantiesystem" gives for the full system of a plan with three tips in each of 11 to 14
+// games (rows), unfiltered, at distance 1 to 4 (columns). Its choices depend on nothing but the
+// candidates' positions and the distances between them; the expansion lists the rows by first,
+// second and third choices whatever the signs are, and relabelling a game's signs keeps every
+// distance: the counts hold for every such plan.
+constexpr std::size_t kThreeWayGuaranteeRows[4][4] = {
+    {31'255, 3'296, 735, 158},
+    {88'929, 8'812, 1'837, 366},
+    {260'676, 23'885, 4'475, 834},
+    {777'451, 64'847, 11'399, 1'976},
+};
+
 }  // namespace
+
+std::optional<std::size_t> KnownGuaranteeRows(const TipSystem& candidates, int d) {
+  const int games = candidates.RowLength();
+  if (d < 1 || d > 4 || games < 11 || games > kMaxGames) return std::nullopt;
+  const auto n = static_cast<std::size_t>(games);
+  std::size_t size = 1;
+  for (std::size_t g = 0; g < n; ++g) size *= 3;
+  if (candidates.Size() != size) return std::nullopt;
+  // The plan such a list comes from: each game's tips in the order the rows bring them (the row
+  // of first choices, then each game alone on its second and on its third choice).
+  TipPlan plan;
+  for (std::size_t g = 0; g < n; ++g) {
+    const std::array<std::uint8_t, 3> tips = {candidates.Row(0)[g], candidates.Row(1 + 2 * g)[g],
+                                              candidates.Row(2 + 2 * g)[g]};
+    if (std::any_of(tips.begin(), tips.end(), [](std::uint8_t s) { return s > 2; }) ||
+        tips[0] == tips[1] || tips[0] == tips[2] || tips[1] == tips[2]) {
+      return std::nullopt;
+    }
+    plan[g].entries = {{{tips[0], 3}, {tips[1], 2}, {tips[2], 1}}};
+  }
+  // The known count holds only for exactly that plan's full system in the expansion's order.
+  TipSystem expanded(games);
+  expanded.Reserve(size);
+  const CompiledFilter none(FilterSettings{}, games, CallerKind::FullSystemPass);
+  NoProgress quiet;
+  ExpandFullSystem(plan, games, static_cast<std::int32_t>(size), none, expanded, quiet);
+  if (expanded != candidates) return std::nullopt;
+  return kThreeWayGuaranteeRows[n - 11][static_cast<std::size_t>(d - 1)];
+}
 
 bool VerifyCover(const TipSystem& candidates, const TipSystem& system, int d) {
   if (d < 0) return false;
@@ -252,7 +295,12 @@ SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBud
     auto atLowerBound = [&] { return best && best->Size() * ball <= space.Count() + ball - 1; };
     if (watch.Aborted()) {
       outcome.aborted = true;
-    } else if (!atLowerBound()) {
+    } else if (atLowerBound()) {
+      // Nothing to compare.
+    } else if (const auto known = KnownGuaranteeRows(candidates, d);
+               known && best && best->Size() <= *known) {
+      outcome.guaranteeRows = *known;  // no need to run it: it cannot be smaller
+    } else {
       // "Garantiesystem" for the same candidates, given up once it has chosen as many rows.
       TipSystem guarantee = candidates;
       CappedProgress capped(watch, best ? best->Size() : std::numeric_limits<std::size_t>::max());

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,9 +44,10 @@ struct SmallestOutcome {
   // candidates themselves when none was found yet).
   bool aborted = false;
   SmallestSource source = SmallestSource::Unchanged;
-  // Rows of ReduceToGuarantee when it ran to its end; 0 when it was stopped early because it had
-  // already chosen as many rows as the smallest system, or did not run because the smallest
-  // system has no more rows than any cover can have (the candidates over the largest ball).
+  // Rows of ReduceToGuarantee when it ran to its end or they are known beforehand
+  // (KnownGuaranteeRows); 0 when it was stopped early because it had already chosen as many rows
+  // as the smallest system, or did not run because the smallest system has no more rows than any
+  // cover can have (the candidates over the largest ball).
   std::size_t guaranteeRows = 0;
   // Rows of the first cover (stored code or greedy, whichever was smaller), 0 if none.
   std::size_t firstCoverRows = 0;
@@ -68,6 +70,11 @@ struct SmallestOutcome {
 // used), ShouldAbort() asked after bounded work. With d = 0 nothing changes.
 SmallestOutcome ReduceToSmallest(TipSystem& candidates, int d, const SmallestBudget& budget,
                                  Progress& progress, std::span<const std::uint8_t> favourite = {});
+
+// The rows ReduceToGuarantee gives for the candidates, known without running it: for the
+// unfiltered full system, in the expansion's order, of a plan with three tips in each of 11 to 14
+// games (whatever their order), and d 1..4. Nothing for any other candidates.
+std::optional<std::size_t> KnownGuaranteeRows(const TipSystem& candidates, int d);
 
 // The independent check: every row of the system is one of the candidates, and a breadth-first
 // distance walk over the product space from all rows of the system reaches every candidate

@@ -339,6 +339,52 @@ TEST(WholeProduct, IsRecognisedFromTheCandidatesAndThePlan) {
   EXPECT_FALSE(IsWholeProductOf(full, plan, 12));
 }
 
+// "Garantiesystem"'s rows for a three-way plan's full system are known without running it,
+// whatever the order of the signs within the games; for any other candidates they are not.
+TEST(KnownGuaranteeRows, MatchGarantiesystemOnThreeWayFullSystems) {
+  const std::vector<std::string> mixed = {"321", "123", "213", "132", "312", "231",
+                                          "321", "123", "213", "132", "312", "231"};
+  auto full = [&](int games) {
+    TipPlan plan = test::PlanFromTendencies({mixed.begin(), mixed.begin() + games});
+    test::IntoTendencyOrder(plan, games);
+    return reference::ExpansionOrder(plan, games);
+  };
+  const TipSystem eleven = full(11);
+  ASSERT_EQ(eleven.Size(), 177'147u);
+  for (int d = 1; d <= 4; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(KnownGuaranteeRows(eleven, d), GuaranteeRows(eleven, d));
+  }
+
+  EXPECT_EQ(KnownGuaranteeRows(eleven, 0), std::nullopt);
+  EXPECT_EQ(KnownGuaranteeRows(eleven, 5), std::nullopt);
+  auto reordered = [&](auto&& change) {
+    TipSystem rows(11);
+    for (std::size_t i = 0; i < eleven.Size(); ++i) {
+      std::vector<std::uint8_t> row(eleven.Row(i).begin(), eleven.Row(i).end());
+      change(i, row);
+      rows.Append(row);
+    }
+    return rows;
+  };
+  const TipSystem twoSwapped = reordered([&](std::size_t i, std::vector<std::uint8_t>& row) {
+    if (i == 100 || i == 101) row.assign(eleven.Row(201 - i).begin(), eleven.Row(201 - i).end());
+  });
+  const TipSystem gamesExchanged =
+      reordered([](std::size_t, std::vector<std::uint8_t>& row) { std::swap(row[0], row[1]); });
+  TipSystem lessOne = eleven;
+  lessOne.RemoveIf([&](auto row) { return std::ranges::equal(row, eleven.Row(100)); });
+  TipPlan twoTips = test::PlanFromTendencies({mixed.begin(), mixed.begin() + 11});
+  twoTips[4].EntryOf(0).tendency = 0;
+  test::IntoTendencyOrder(twoTips, 11);
+  const TipSystem twoTipGame = reference::ExpansionOrder(twoTips, 11);
+  for (const TipSystem* other : std::initializer_list<const TipSystem*>{
+           &twoSwapped, &gamesExchanged, &lessOne, &twoTipGame}) {
+    EXPECT_EQ(KnownGuaranteeRows(*other, 2), std::nullopt);
+  }
+  EXPECT_TRUE(IsWholeProduct(gamesExchanged));  // a whole product still, listed otherwise
+}
+
 TEST(FirstChoiceRow, TakesTheTipOfHighestTendency) {
   const TipPlan plan = test::PlanFromTendencies(
       {"321", "123", "131", "010", "555", "100", "100", "100", "100", "100", "100", "001"});
