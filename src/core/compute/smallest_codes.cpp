@@ -15,6 +15,9 @@ constexpr std::uint32_t kEleven1[] = {0,   20,  49,  63,  71,  93,  98, 116,
                                       132, 154, 187, 200, 201, 221, 237};
 constexpr std::uint32_t kThirteen4[] = {0, 5881};
 constexpr std::uint32_t kTwelve4[] = {1902, 3241, 5398, 7233, 8874, 14371, 14726, 17897};
+constexpr std::uint32_t kThirteen3[] = {
+    50,    259,   343,   1125,  2131,  2955,  3162,  3454,  4065,  6002,  6994,  8955,  9799,
+    10092, 10796, 11621, 12465, 12914, 13177, 13388, 14080, 16743, 17629, 18707, 19115, 19458};
 constexpr std::uint32_t kTwelve1[] = {21,  37,  62,  72,  86,  95,  115,
                                       131, 135, 149, 182, 195, 202, 241};
 
@@ -35,6 +38,8 @@ constexpr StoredCode kStored[] = {
      "matrix method: 8 syndromes of a [12,3] code, found by a search"},
     {13, 4, 8, "12021 02012 00202 10222 21020 11202 22001 02112", kThirteen4,
      "matrix method: 2 syndromes of a [13,5] code, found by a search"},
+    {13, 3, 9, "1120 1200 0121 2202 1201 0021 0101 1011 0000", kThirteen3,
+     "matrix method: 26 syndromes of a [13,4] code, found by a search"},
     {14, 3, 7, "2111110 1202221 1211002 1021101 2020211 0120121 0112022", kLinear,
      "linear [14,7], search over parity-check matrices"},
     {14, 4, 8, "202212 210112 221202 122200 122012 121001 222120 012222", kLinear,
