@@ -1,7 +1,6 @@
 #include "core/compute/smallest.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -110,13 +109,10 @@ std::optional<std::size_t> KnownGuaranteeRows(const TipSystem& candidates, int d
   // of first choices, then each game alone on its second and on its third choice).
   TipPlan plan;
   for (std::size_t g = 0; g < n; ++g) {
-    const std::array<std::uint8_t, 3> tips = {candidates.Row(0)[g], candidates.Row(1 + 2 * g)[g],
-                                              candidates.Row(2 + 2 * g)[g]};
-    if (std::any_of(tips.begin(), tips.end(), [](std::uint8_t s) { return s > 2; }) ||
-        tips[0] == tips[1] || tips[0] == tips[2] || tips[1] == tips[2]) {
-      return std::nullopt;
-    }
-    plan[g].entries = {{{tips[0], 3}, {tips[1], 2}, {tips[2], 1}}};
+    plan[g].entries = {{{candidates.Row(0)[g], 3},
+                        {candidates.Row(1 + 2 * g)[g], 2},
+                        {candidates.Row(2 + 2 * g)[g], 1}}};
+    if (!HoldsEachSignOnce(plan[g])) return std::nullopt;
   }
   // The known count holds only for exactly that plan's full system in the expansion's order.
   TipSystem expanded(games);
